@@ -1,0 +1,37 @@
+#pragma once
+
+#include "fakes/CallLog.h"
+#include "platform/Surface.h"
+
+#include <map>
+#include <optional>
+#include <utility>
+
+namespace quibbit::fakes {
+
+// A 51 x 25 board that logs every call and remembers the colour last plotted on each point.
+class FakeSurface : public Surface {
+public:
+    explicit FakeSurface(CallLog& log) : Log(log) {}
+
+    void ClearSurface() override;
+    void PlotDot(float x, float y) override;
+    void PlotDot(float x, float y, Colour colour) override;
+    float SurfaceWidth() const override { return Width; }
+    float SurfaceHeight() const override { return Height; }
+    Colour BackgroundColour() const override { return Background; }
+
+    // The colour last plotted on (x, y) since the last clear; none if never plotted.
+    std::optional<Colour> ColourAt(int x, int y) const;
+
+    float Width = 51;
+    float Height = 25;
+    Colour Foreground = 0x00C000;
+    Colour Background = 0xFFFFFF;
+
+private:
+    CallLog& Log;
+    std::map<std::pair<int, int>, Colour> Painted;
+};
+
+} // namespace quibbit::fakes
