@@ -14,7 +14,9 @@ namespace {
 
 enum class Crash { Bite, Wall };
 
-double CounterValue(const Label& counter) { return TextToReal(counter.LabelText()); }
+double CounterValue(const Label& counter) {
+    return TextToReal(counter.LabelText());
+}
 
 void MoveHead(GameState& state) {
     switch (state.Direction) {

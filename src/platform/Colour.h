@@ -12,8 +12,14 @@ constexpr Colour RgbColour(std::uint8_t red, std::uint8_t green, std::uint8_t bl
            (static_cast<Colour>(blue) << 16);
 }
 
-constexpr std::uint8_t RedOf(Colour colour) { return colour & 0xFFU; }
-constexpr std::uint8_t GreenOf(Colour colour) { return (colour >> 8) & 0xFFU; }
-constexpr std::uint8_t BlueOf(Colour colour) { return (colour >> 16) & 0xFFU; }
+constexpr std::uint8_t RedOf(Colour colour) {
+    return colour & 0xFFU;
+}
+constexpr std::uint8_t GreenOf(Colour colour) {
+    return (colour >> 8) & 0xFFU;
+}
+constexpr std::uint8_t BlueOf(Colour colour) {
+    return (colour >> 16) & 0xFFU;
+}
 
 } // namespace quibbit

@@ -7,7 +7,9 @@
 
 namespace quibbit {
 
-std::string IntToText(std::int16_t value) { return std::to_string(value); }
+std::string IntToText(std::int16_t value) {
+    return std::to_string(value);
+}
 
 std::string RealToText(double value) {
     if (!std::isfinite(value)) {
@@ -57,6 +59,8 @@ std::int16_t RoundToInt16(double value) {
     return static_cast<std::int16_t>(nearest);
 }
 
-bool CellEquals(std::int16_t cell, std::int16_t value) { return cell == value; }
+bool CellEquals(std::int16_t cell, std::int16_t value) {
+    return cell == value;
+}
 
 } // namespace quibbit

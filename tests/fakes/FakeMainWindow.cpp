@@ -8,16 +8,9 @@
 namespace quibbit::fakes {
 
 FakeMainWindow::FakeMainWindow()
-    : Controls{picGame,
-               tmrMove,
-               lblApples,
-               lblLives,
-               lblScore,
-               cmdLeft,
-               cmdRight,
-               {&mnuSpeed[0], &mnuSpeed[1], &mnuSpeed[2]},
-               Messages,
-               Randoms} {
+    : Controls{picGame,  tmrMove, lblApples, lblLives,
+               lblScore, cmdLeft, cmdRight,  {&mnuSpeed[0], &mnuSpeed[1], &mnuSpeed[2]},
+               Messages, Randoms} {
     tmrMove.Interval = DesignedTimerInterval;
     mnuSpeed[DesignedSpeedIndex].Checked = true;
     Randoms.SeedRandomFromClock();

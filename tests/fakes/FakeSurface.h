@@ -23,6 +23,8 @@ public:
 
     // The colour last plotted on (x, y) since the last clear; none if never plotted.
     std::optional<Colour> ColourAt(int x, int y) const;
+    // Every point plotted since the last clear, with its last colour.
+    const std::map<std::pair<int, int>, Colour>& PaintedPoints() const { return Painted; }
 
     float Width = 51;
     float Height = 25;

@@ -1,0 +1,259 @@
+#include "fakes/FakeMainWindow.h"
+#include "game/GameTestSupport.h"
+#include "platform/Conversions.h"
+
+#include <gtest/gtest.h>
+#include <random>
+#include <set>
+#include <string>
+
+namespace quibbit {
+namespace {
+
+using fakes::FakeMainWindow;
+using testing_support::Cell;
+
+bool PlainDecimal(const std::string& text) {
+    if (text.empty() || text == "-") {
+        return false;
+    }
+    std::size_t first = text[0] == '-' ? 1 : 0;
+    return text.find_first_not_of("0123456789", first) == std::string::npos;
+}
+
+// Plays long random games against the fakes, checking the game's promises after every event.
+class LongPlay {
+public:
+    explicit LongPlay(unsigned seed) : Generator(seed) {}
+
+    void Run(int events) {
+        for (int event = 0; event < events; ++event) {
+            TopUpRandoms();
+            Window.Log.clear();
+            Act();
+            Check();
+            if (testing::Test::HasFatalFailure()) {
+                return;
+            }
+        }
+    }
+
+    int Ticks = 0;
+    int GameOvers = 0;
+    int LevelChanges = 0;
+    int Bites = 0;
+    int Walls = 0;
+
+private:
+    bool Playing() const { return Window.tmrMove.Running; }
+
+    void TopUpRandoms() {
+        std::uniform_real_distribution<float> uniform(0.0F, 1.0F);
+        while (Window.Randoms.Script.size() < 4000) {
+            float number = uniform(Generator);
+            Window.Randoms.Push(number < 1.0F ? number : 0.0F);
+        }
+    }
+
+    int Roll(int sides) { return std::uniform_int_distribution<int>(0, sides - 1)(Generator); }
+
+    void Act() {
+        if (!Playing()) {
+            if (Roll(3) == 0) {
+                Window.ClickSpeed(Roll(3));
+            } else if (Roll(4) == 0) {
+                Window.PressKey(static_cast<std::int16_t>(Roll(300)));
+            } else {
+                Window.ClickNewGame();
+                Started = true;
+            }
+            return;
+        }
+        int choice = Roll(4000);
+        if (choice == 0) {
+            Window.ClickNewGame();
+        } else if (choice < 40) {
+            Window.PressKey(static_cast<std::int16_t>(Roll(120)));
+        } else if (choice < 48) {
+            Roll(2) == 0 ? Window.ClickLeft() : Window.ClickRight();
+        } else if (choice < 400) {
+            SteerTowardsTheApple();
+        } else {
+            if (choice > 500) {
+                SteerTowardsTheApple(); // a lapse now and then runs straight on
+            }
+            int applesBefore = std::stoi(Window.lblApples.Text);
+            Window.TimerEvent();
+            ++Ticks;
+            if (applesBefore > 0 && Window.lblApples.Text == "0") {
+                ++LevelChanges;
+            }
+        }
+    }
+
+    Cell NextCell(std::int16_t direction) const {
+        const GameState& state = Window.State;
+        switch (direction) {
+        case HeadingDown:
+            return {state.HeadX, state.HeadY + 1};
+        case HeadingLeft:
+            return {state.HeadX - 1, state.HeadY};
+        case HeadingUp:
+            return {state.HeadX, state.HeadY - 1};
+        default:
+            return {state.HeadX + 1, state.HeadY};
+        }
+    }
+
+    bool Safe(Cell cell) const {
+        const GameState& state = Window.State;
+        if (cell.first < 1 || cell.first > 50 || cell.second < 1 || cell.second > 24) {
+            return false;
+        }
+        for (int slot = 1; slot <= state.SnakeLength; ++slot) {
+            if (state.TrailX[slot] == cell.first && state.TrailY[slot] == cell.second) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    int DistanceToApple(Cell cell) const {
+        return std::abs(cell.first - Window.State.AppleX) +
+               std::abs(cell.second - Window.State.AppleY);
+    }
+
+    // A greedy pilot: it eats well and still runs into itself sometimes, which is the point.
+    void SteerTowardsTheApple() {
+        const std::int16_t straight = Window.State.Direction;
+        const std::int16_t left = static_cast<std::int16_t>((straight + 3) % 4);
+        const std::int16_t right = static_cast<std::int16_t>((straight + 1) % 4);
+        std::int16_t best = straight;
+        int bestScore = 1 << 20;
+        for (std::int16_t option : {straight, left, right}) {
+            Cell next = NextCell(option);
+            int score = (Safe(next) ? 0 : 10000) + DistanceToApple(next);
+            if (score < bestScore) {
+                bestScore = score;
+                best = option;
+            }
+        }
+        bool useKey = Roll(2) == 0 && Window.State.KeyTaken == FlagClear;
+        if (best == left) {
+            useKey ? Window.PressKey(KeyCodeLeft) : Window.ClickLeft();
+        } else if (best == right) {
+            useKey ? Window.PressKey(KeyCodeRight) : Window.ClickRight();
+        }
+    }
+
+    void Check() {
+        const GameState& state = Window.State;
+        for (const fakes::Call& call : Window.Log) {
+            if (const auto* message = std::get_if<fakes::MessageCall>(&call)) {
+                GameOvers += message->Title == "Game Over";
+                Bites += message->Title == "Chomp!";
+                Walls += message->Title == "Splat!";
+            }
+        }
+        CheckControls();
+        CheckDots();
+        if (!Started || !Playing()) {
+            return;
+        }
+        ASSERT_GE(state.SnakeLength, 1);
+        ASSERT_LE(state.SnakeLength, state.MaxLength);
+        ASSERT_EQ(state.TrailX[0], state.HeadX);
+        ASSERT_EQ(state.TrailY[0], state.HeadY);
+        std::set<Cell> body;
+        for (int slot = 0; slot < state.SnakeLength; ++slot) {
+            ASSERT_TRUE(body.insert({state.TrailX[slot], state.TrailY[slot]}).second)
+                << "slot " << slot << " repeats a body cell";
+        }
+        CheckNewApple();
+        CheckBoardImage(body);
+    }
+
+    void CheckControls() {
+        for (const auto* counter : {&Window.lblApples, &Window.lblLives, &Window.lblScore}) {
+            ASSERT_TRUE(PlainDecimal(counter->Text)) << counter->Text;
+        }
+        double lives = TextToReal(Window.lblLives.Text);
+        ASSERT_GE(lives, 0);
+        ASSERT_LE(lives, 3);
+        bool playing = Playing();
+        ASSERT_EQ(Window.cmdLeft.Enabled, playing);
+        ASSERT_EQ(Window.cmdRight.Enabled, playing);
+        int checked = 0;
+        for (const auto& speedItem : Window.mnuSpeed) {
+            ASSERT_EQ(speedItem.Enabled, !playing);
+            checked += speedItem.Checked;
+        }
+        ASSERT_EQ(checked, 1);
+    }
+
+    void CheckDots() {
+        for (const fakes::DotCall& dot : testing_support::Dots(Window.Log)) {
+            ASSERT_GE(dot.X, 0);
+            ASSERT_LE(dot.X, Window.picGame.Width);
+            ASSERT_GE(dot.Y, 0);
+            ASSERT_LE(dot.Y, Window.picGame.Height);
+        }
+    }
+
+    // An apple placed after eating (no board reset in the same event) is off slots 0 to
+    // SnakeLength.
+    void CheckNewApple() {
+        bool reset = false;
+        bool applePlaced = false;
+        for (const fakes::Call& call : Window.Log) {
+            reset = reset || std::holds_alternative<fakes::ClearCall>(call);
+            const auto* dot = std::get_if<fakes::DotCall>(&call);
+            applePlaced = applePlaced || (dot && !dot->Foreground && dot->DotColour == AppleColour);
+        }
+        if (reset || !applePlaced) {
+            return;
+        }
+        const GameState& state = Window.State;
+        for (int slot = 0; slot <= state.SnakeLength; ++slot) {
+            ASSERT_FALSE(state.TrailX[slot] == state.AppleX && state.TrailY[slot] == state.AppleY)
+                << "apple on slot " << slot;
+        }
+    }
+
+    // The drawing shows exactly the body in green and the apple in red.
+    void CheckBoardImage(const std::set<Cell>& body) {
+        const GameState& state = Window.State;
+        std::size_t green = 0;
+        for (const auto& [point, colour] : Window.picGame.PaintedPoints()) {
+            if (colour == SnakeColour) {
+                ++green;
+                ASSERT_EQ(body.count(point), 1U)
+                    << "stray green at " << point.first << "," << point.second;
+            }
+        }
+        ASSERT_EQ(green, body.size());
+        if (state.AppleX != NoAppleColumn || state.AppleY != NoAppleRow) {
+            ASSERT_EQ(Window.picGame.ColourAt(state.AppleX, state.AppleY), AppleColour);
+        }
+    }
+
+    std::mt19937 Generator;
+    FakeMainWindow Window;
+    bool Started = false;
+};
+
+TEST(LongPlay, RandomGamesKeepEveryPromiseAfterEveryEvent) {
+    for (unsigned seed : {1U, 2U, 3U}) {
+        LongPlay play(seed);
+        play.Run(25000);
+        ASSERT_FALSE(HasFatalFailure()) << "seed " << seed;
+        EXPECT_GT(play.Ticks, 20000);
+        EXPECT_GT(play.LevelChanges, 0) << "seed " << seed;
+        EXPECT_GT(play.GameOvers, 0) << "seed " << seed;
+        EXPECT_GT(play.Bites, 0) << "seed " << seed;
+        EXPECT_GT(play.Walls, 0) << "seed " << seed;
+    }
+}
+
+} // namespace
+} // namespace quibbit
