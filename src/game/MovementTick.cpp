@@ -48,12 +48,11 @@ void ShiftTrail(GameState& state) {
 }
 
 bool HeadOnTrail(const GameState& state, int lastSlot) {
+    // Branch-free so the compiler can vectorise the whole body's comparison.
     bool bitten = false;
     for (int slot = 1; slot <= lastSlot; ++slot) {
-        if (CellEquals(state.TrailX[slot], state.HeadX) &&
-            CellEquals(state.TrailY[slot], state.HeadY)) {
-            bitten = true;
-        }
+        bitten |= CellEquals(state.TrailX[slot], state.HeadX) &
+                  CellEquals(state.TrailY[slot], state.HeadY);
     }
     return bitten;
 }

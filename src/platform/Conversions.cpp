@@ -59,8 +59,4 @@ std::int16_t RoundToInt16(double value) {
     return static_cast<std::int16_t>(nearest);
 }
 
-bool CellEquals(std::int16_t cell, std::int16_t value) {
-    return cell == value;
-}
-
 } // namespace quibbit
