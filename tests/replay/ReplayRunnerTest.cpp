@@ -1,0 +1,145 @@
+#include "replay/ReplayRunner.h"
+
+#include "replay/ReplayError.h"
+#include "replay/ReplayScript.h"
+
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace quibbit::replay {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string RunScript(const std::string& text) {
+    std::ostringstream out;
+    ReplayRunner::Run(ReplayScript::Parse(text), out);
+    return out.str();
+}
+
+TEST(ReplayRunnerTest, PrintsTheDesignedWindowInTheFixedKeyOrder) {
+    // A tick before New Game finds the timer stopped and does nothing.
+    EXPECT_EQ(RunScript(R"({"rng": [], "events": [["tick"]]})"),
+              R"({"ev":["tick"],"state":{"MaxLength":0,"SnakeLength":0,"HeadX":0,"HeadY":0,)"
+              R"("AppleX":0,"AppleY":0,"PointsPerApple":0,"Direction":0,"Crashed":0,)"
+              R"("KeyTaken":0,"GrowthPerApple":0},"body":[],)"
+              R"("labels":{"lblApples":"0","lblLives":"3","lblScore":"0"},)"
+              R"("timer":[false,250],"enabled":{"cmdLeft":false,"cmdRight":false,)"
+              R"("mnuSpeed0":true,"mnuSpeed1":true,"mnuSpeed2":true},)"
+              R"("checked":[false,true,false],"log":[]})"
+              "\n");
+}
+
+TEST(ReplayRunnerTest, EachLineLogsOnlyItsOwnEvent) {
+    std::vector<std::string> lines =
+        Lines(RunScript(R"({"rng": [0, 0], "events": [["new"], ["tick"], ["key", 37]]})"));
+
+    ASSERT_EQ(lines.size(), 3U);
+    EXPECT_NE(lines[0].find(R"("log":[["clear"],["dot",25,0,"fg"],["dot",1,1,255]]})"),
+              std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[1].find(R"("body":[[25,1],[25,0]],)"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find(R"("log":[["dot",25,1,"fg"]]})"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find(R"({"ev":["key",37],)"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[2].find(R"("log":[]})"), std::string::npos) << lines[2];
+}
+
+TEST(ReplayRunnerTest, NamesDotColoursAndKeepsFractionalCoordinates) {
+    fakes::FakeMainWindow window;
+    window.picGame.PlotDot(3, 4);
+    window.picGame.PlotDot(5, 6, window.picGame.Background);
+    window.picGame.PlotDot(-1, 0.5F, 255);
+    ReplayEvent event;
+    event.Source = nlohmann::ordered_json::array({"tick"});
+
+    nlohmann::ordered_json line = ReplayRunner::Snapshot(event, window);
+
+    EXPECT_EQ(line["log"].dump(), R"([["dot",3,4,"fg"],["dot",5,6,"bg"],["dot",-1,0.5,255]])");
+}
+
+TEST(ReplayRunnerTest, RunningOutOfRandomsNamesTheEventAfterTheEarlierLines) {
+    std::ostringstream out;
+    ReplayScript script = ReplayScript::Parse(R"({"rng": [0], "events": [["tick"], ["new"]]})");
+    try {
+        ReplayRunner::Run(script, out);
+        FAIL() << "no error";
+    } catch (const ReplayError& error) {
+        EXPECT_STREQ(error.what(), R"(event 1 ["new"]: ran out of random numbers)");
+    }
+    EXPECT_EQ(Lines(out.str()).size(), 1U);
+}
+
+struct ToolCase {
+    const char* Name;
+    std::vector<std::string> Arguments;
+    // When set, the only argument is a file holding this text.
+    const char* FileText;
+    int Status;
+    const char* ErrorStart; // the whole of stderr is one line starting with this
+    std::size_t OutputLines;
+};
+
+class ReplayRunnerMain : public ::testing::TestWithParam<ToolCase> {};
+
+TEST_P(ReplayRunnerMain, ExitsWithTheStatusAndAtMostOneErrorLine) {
+    std::vector<std::string> arguments = GetParam().Arguments;
+    if (GetParam().FileText != nullptr) {
+        // Named after the case, so that cases running side by side do not share a file.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        std::string path = ::testing::TempDir() + "quibbit-replay-" + name + ".json";
+        std::ofstream(path, std::ios::binary) << GetParam().FileText;
+        arguments = {path};
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+
+    int status = ReplayRunner::Main(arguments, out, err);
+
+    EXPECT_EQ(status, GetParam().Status);
+    EXPECT_EQ(Lines(out.str()).size(), GetParam().OutputLines);
+    std::string error = err.str();
+    if (GetParam().Status == 0) {
+        EXPECT_EQ(error, "");
+    } else {
+        EXPECT_EQ(error.rfind(GetParam().ErrorStart, 0), 0U) << error;
+        EXPECT_EQ(error.find('\n'), error.size() - 1) << error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ReplayRunnerMain,
+    ::testing::Values(
+        ToolCase{"NoArgument", {}, nullptr, 2, "quibbit-replay: usage: quibbit-replay ", 0},
+        ToolCase{"TwoArguments", {"a.json", "b.json"}, nullptr, 2, "quibbit-replay: usage: ", 0},
+        ToolCase{"GoodScript", {}, R"({"rng": [0, 0], "events": [["new"], ["tick"]]})", 0, "", 2},
+        ToolCase{"MissingFile",
+                 {"/nonexistent/replay.json"},
+                 nullptr,
+                 2,
+                 "quibbit-replay: /nonexistent/replay.json: cannot open: ",
+                 0},
+        ToolCase{"Directory", {"/"}, nullptr, 2, "quibbit-replay: /: cannot read", 0},
+        // The parser's message quotes the input, which here holds line breaks.
+        ToolCase{"BrokenJson", {}, "{\"rng\": [],\n\n\"events\": [\n", 2, "quibbit-replay: ", 0},
+        ToolCase{"OutOfRandoms",
+                 {},
+                 R"({"rng": [], "events": [["tick"], ["new"]]})",
+                 2,
+                 R"(quibbit-replay: event 1 ["new"]: ran out of random numbers)",
+                 1}),
+    [](const ::testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.Name); });
+
+} // namespace
+} // namespace quibbit::replay

@@ -1,0 +1,207 @@
+#include "replay/ReplayRunner.h"
+
+#include "replay/ReplayError.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+namespace quibbit::replay {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::string_view ToolName = "quibbit-replay";
+
+Json Coordinate(float value) {
+    // The rules plot whole cells; printing them as integers keeps the lines short and exact.
+    if (std::isfinite(value) && std::trunc(value) == value && std::abs(value) < 1.0e9F) {
+        return static_cast<std::int64_t>(value);
+    }
+    return static_cast<double>(value);
+}
+
+Json LogEntry(const fakes::Call& call, Colour background) {
+    return std::visit(
+        [background](const auto& entry) -> Json {
+            using Entry = std::decay_t<decltype(entry)>;
+            if constexpr (std::is_same_v<Entry, fakes::ClearCall>) {
+                return Json::array({"clear"});
+            } else if constexpr (std::is_same_v<Entry, fakes::DotCall>) {
+                Json colour;
+                if (entry.Foreground) {
+                    colour = "fg";
+                } else if (entry.DotColour == background) {
+                    colour = "bg";
+                } else {
+                    colour = entry.DotColour;
+                }
+                return Json::array({"dot", Coordinate(entry.X), Coordinate(entry.Y), colour});
+            } else {
+                return Json::array({"msg", entry.Prompt, entry.Title});
+            }
+        },
+        call);
+}
+
+std::string ReadFile(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        throw ReplayError("cannot read: it is a directory");
+    }
+    errno = 0;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw ReplayError(std::string("cannot open: ") +
+                          (errno != 0 ? std::strerror(errno) : "unknown reason"));
+    }
+    std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file.bad()) {
+        throw ReplayError("cannot read the file");
+    }
+    return text;
+}
+
+std::string OneLine(std::string text) {
+    for (char& character : text) {
+        if (character == '\n' || character == '\r') {
+            character = ' ';
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+void ReplayRunner::Play(const ReplayEvent& event, fakes::FakeMainWindow& window) {
+    // The window's event methods drop clicks on disabled controls and ticks of a stopped timer.
+    switch (event.Type) {
+    case ReplayEvent::Kind::NewGame:
+        window.ClickNewGame();
+        break;
+    case ReplayEvent::Kind::Speed:
+        window.ClickSpeed(event.Argument);
+        break;
+    case ReplayEvent::Kind::Left:
+        window.ClickLeft();
+        break;
+    case ReplayEvent::Kind::Right:
+        window.ClickRight();
+        break;
+    case ReplayEvent::Kind::Key:
+        window.PressKey(event.Argument);
+        break;
+    case ReplayEvent::Kind::Tick:
+        window.TimerEvent();
+        break;
+    }
+}
+
+nlohmann::ordered_json ReplayRunner::Snapshot(const ReplayEvent& event,
+                                              const fakes::FakeMainWindow& window) {
+    const GameState& state = window.State;
+    Json line;
+    line["ev"] = event.Source;
+    line["state"] = {
+        {"MaxLength", state.MaxLength},
+        {"SnakeLength", state.SnakeLength},
+        {"HeadX", state.HeadX},
+        {"HeadY", state.HeadY},
+        {"AppleX", state.AppleX},
+        {"AppleY", state.AppleY},
+        {"PointsPerApple", state.PointsPerApple},
+        {"Direction", state.Direction},
+        {"Crashed", state.Crashed},
+        {"KeyTaken", state.KeyTaken},
+        {"GrowthPerApple", state.GrowthPerApple},
+    };
+    Json body = Json::array();
+    for (int slot = 0; slot < state.SnakeLength && slot < TrailSlots; ++slot) {
+        body.push_back({state.TrailX[slot], state.TrailY[slot]});
+    }
+    line["body"] = body;
+    line["labels"] = {
+        {"lblApples", window.lblApples.Text},
+        {"lblLives", window.lblLives.Text},
+        {"lblScore", window.lblScore.Text},
+    };
+    line["timer"] = {window.tmrMove.Running, window.tmrMove.Interval};
+    line["enabled"] = {
+        {"cmdLeft", window.cmdLeft.Enabled},       {"cmdRight", window.cmdRight.Enabled},
+        {"mnuSpeed0", window.mnuSpeed[0].Enabled}, {"mnuSpeed1", window.mnuSpeed[1].Enabled},
+        {"mnuSpeed2", window.mnuSpeed[2].Enabled},
+    };
+    Json checked = Json::array();
+    for (const fakes::FakeCheckItem& item : window.mnuSpeed) {
+        checked.push_back(item.Checked);
+    }
+    line["checked"] = checked;
+    Json log = Json::array();
+    for (const fakes::Call& call : window.Log) {
+        log.push_back(LogEntry(call, window.picGame.BackgroundColour()));
+    }
+    line["log"] = log;
+    return line;
+}
+
+void ReplayRunner::Run(const ReplayScript& script, std::ostream& out) {
+    fakes::FakeMainWindow window;
+    for (float random : script.Randoms) {
+        window.Randoms.Push(random);
+    }
+    for (std::size_t index = 0; index < script.Events.size(); ++index) {
+        const ReplayEvent& event = script.Events[index];
+        window.Log.clear();
+        try {
+            Play(event, window);
+        } catch (const fakes::RandomsExhausted& exhausted) {
+            throw ReplayError("event " + std::to_string(index) + " " +
+                              event.Source.dump(-1, ' ', false, Json::error_handler_t::replace) +
+                              ": " + exhausted.what());
+        }
+        out << Snapshot(event, window).dump() << '\n';
+    }
+}
+
+int ReplayRunner::Main(const std::vector<std::string>& arguments, std::ostream& out,
+                       std::ostream& err) {
+    constexpr int Failed = 2;
+    if (arguments.size() != 1) {
+        err << ToolName << ": usage: " << ToolName << " REPLAY.json\n";
+        return Failed;
+    }
+    try {
+        const std::string& path = arguments.front();
+        ReplayScript script = [&path] {
+            try {
+                return ReplayScript::Parse(ReadFile(path));
+            } catch (const ReplayError& error) {
+                throw ReplayError(path + ": " + error.what());
+            }
+        }();
+        Run(script, out);
+        out.flush();
+        if (!out) {
+            throw ReplayError("cannot write the output");
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        // Keep the lines already printed ahead of the message.
+        out.flush();
+        err << ToolName << ": " << OneLine(error.what()) << '\n';
+    } catch (...) {
+        out.flush();
+        err << ToolName << ": unexpected failure\n";
+    }
+    return Failed;
+}
+
+} // namespace quibbit::replay
