@@ -1,6 +1,6 @@
 # The front door: each target installs what is missing, then configures and builds through
 # the CMake presets.
-.PHONY: all deps build test test-plain test-sanitize bench clean
+.PHONY: all deps build run test test-plain test-sanitize bench clean
 
 JOBS ?= $(shell nproc)
 
@@ -12,6 +12,9 @@ deps:
 build: deps
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default -j $(JOBS)
+
+run: build
+	@build/default/src/ui/quibbit
 
 test: test-plain test-sanitize
 

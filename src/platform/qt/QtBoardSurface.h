@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/Surface.h"
+
+#include <QFrame>
+#include <QImage>
+
+namespace quibbit {
+
+// The board: a sunken frame whose inner area carries a 51 x 25 scale. What is plotted is kept
+// in an image at the screen's pixel density, so an exposed board shows what is there; each dot
+// repaints only its own rectangle.
+class QtBoardSurface : public QFrame, public Surface {
+    Q_OBJECT
+
+public:
+    static constexpr int BorderWidth = 2;
+    static constexpr float ScaleWidth = 51.0F;
+    static constexpr float ScaleHeight = 25.0F;
+    static constexpr int DotWidth = 10;
+
+    explicit QtBoardSurface(QWidget* parent = nullptr);
+
+    void ClearSurface() override;
+    void PlotDot(float x, float y) override;
+    void PlotDot(float x, float y, Colour colour) override;
+    float SurfaceWidth() const override { return ScaleWidth; }
+    float SurfaceHeight() const override { return ScaleHeight; }
+    Colour BackgroundColour() const override;
+
+    void SetForegroundColour(Colour colour) { Foreground = colour; }
+    // What the board shows, one image pixel per device pixel.
+    const QImage& BoardImage() const { return Board; }
+    double BoardPixelRatio() const { return Ratio; }
+    // The device-pixel rectangle of the dot centred on (x, y) in scale units.
+    QRect DotRect(float x, float y) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Paint(float x, float y, Colour colour);
+    void MatchPixelRatio();
+
+    QImage Board;
+    double Ratio = 1.0;
+    Colour Foreground = 0;
+};
+
+} // namespace quibbit

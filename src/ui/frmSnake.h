@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/GameControls.h"
+#include "game/GameState.h"
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QPushButton;
+
+namespace quibbit {
+
+class QtBoardSurface;
+class QtTimer;
+
+// The game's main window: the board, the counters, the steering buttons, the menus and the
+// movement timer, each event wired to its game operation. It deletes itself when closed.
+class frmSnake : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit frmSnake(Random& randoms, QWidget* parent = nullptr);
+    ~frmSnake() override;
+
+    GameState& Game() { return State; }
+    QtTimer& MoveTimer() { return *tmrMove; }
+
+Q_SIGNALS:
+    void InstructionsRequested();
+    void AboutRequested();
+
+private:
+    struct Toolkit;
+
+    void BuildControls();
+    void BuildMenus();
+    void WireEvents();
+    void OnSpeedItem(int index);
+
+    QLabel* Label2 = nullptr;
+    QLabel* lblApples = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* lblLives = nullptr;
+    QLabel* lblScoreMark = nullptr;
+    QLabel* lblScore = nullptr;
+    QtBoardSurface* picGame = nullptr;
+    QPushButton* cmdLeft = nullptr;
+    QPushButton* cmdRight = nullptr;
+    QAction* mnuNewGame = nullptr;
+    std::array<QAction*, SpeedItemCount> mnuSpeed{};
+    QAction* mnuInstructions = nullptr;
+    QAction* mnuAbout = nullptr;
+    std::unique_ptr<QtTimer> tmrMove;
+
+    Random& Randoms;
+    GameState State;
+    std::unique_ptr<Toolkit> Services;
+};
+
+} // namespace quibbit
