@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -83,6 +84,8 @@ frmSnake::frmSnake(Random& randoms, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     BuildControls();
     BuildMenus();
+    // The client area is fixed; the window is that plus the menu bar, and cannot be resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     tmrMove->SetTimerInterval(DesignedTimerInterval);
     Services = std::make_unique<Toolkit>(*this);
     WireEvents();

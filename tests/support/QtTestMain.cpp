@@ -1,0 +1,24 @@
+// Runs GoogleTest inside a QApplication on the offscreen platform, so widget tests need no
+// display.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+int main(int argc, char* argv[]) {
+    testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+#ifdef QUIBBIT_TEST_SCALE_FACTOR
+    qputenv("QT_SCALE_FACTOR", QUIBBIT_TEST_SCALE_FACTOR);
+#endif
+    // Qt wants a private runtime folder; give it one that lasts as long as the run.
+    QTemporaryDir runtimeDir;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid()) {
+        QFile::setPermissions(runtimeDir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                     QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
+    }
+    QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
