@@ -1,15 +1,22 @@
 #include "platform/ClockSeededRandom.h"
-#include "ui/frmSnake.h"
+#include "platform/ProjectIdentity.h"
+#include "ui/AppIcon.h"
+#include "ui/AppWindows.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quibbit"));
+    quibbit::ProjectIdentity identity;
+    QApplication::setApplicationName(QString::fromStdString(identity.AppTitle()));
+    QApplication::setApplicationVersion(QStringLiteral(QUIBBIT_VERSION));
+    QApplication::setWindowIcon(quibbit::AppIcon());
+    // The process ends when none of its three windows is open, tool window included.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     quibbit::ClockSeededRandom randoms;
-    // Deletes itself when closed; the process ends when no window is left.
-    auto* window = new quibbit::frmSnake(randoms);
-    window->show();
+    quibbit::AppWindows windows(randoms, identity);
+    QObject::connect(&windows, &quibbit::AppWindows::AllClosed, &application, &QApplication::quit);
+    windows.Start();
     return QApplication::exec();
 }

@@ -4,6 +4,17 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace {
+// The offscreen platform says so each time a test moves or raises a window; that is expected.
+void QuietOffscreenNotices(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support"))) {
+        return;
+    }
+    qt_message_output(type, context, message);
+}
+} // namespace
+
 int main(int argc, char* argv[]) {
     testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -19,6 +30,7 @@ int main(int argc, char* argv[]) {
                                                      QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
     }
+    qInstallMessageHandler(QuietOffscreenNotices);
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

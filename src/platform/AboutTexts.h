@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/AppIdentity.h"
+
+#include <string>
+
+namespace quibbit {
+
+// What the about window shows of the application's identity, filled each time it loads.
+struct AboutTexts {
+    std::string Caption; // "About " + title
+    std::string Version; // "Version 1.0.1"
+    std::string Title;
+};
+
+AboutTexts LoadAboutTexts(const AppIdentity& identity);
+
+} // namespace quibbit

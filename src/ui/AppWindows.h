@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+namespace quibbit {
+
+class AppIdentity;
+class Random;
+class frmAbout;
+class frmInstructions;
+class frmSnake;
+
+// The program's three windows: it opens the main window, opens each help window once (an
+// open one comes to the front), and says when none of them is open any more.
+class AppWindows : public QObject {
+    Q_OBJECT
+
+public:
+    AppWindows(Random& randoms, const AppIdentity& identity, QObject* parent = nullptr);
+
+    void Start();
+    void OpenInstructions();
+    void OpenAbout();
+
+    // The open windows; null when closed.
+    frmSnake* Main() const;
+    frmInstructions* Instructions() const;
+    frmAbout* About() const;
+
+Q_SIGNALS:
+    void AllClosed();
+
+private:
+    void Track(QWidget& window);
+    void OnWindowGone(QObject* window);
+
+    Random& Randoms;
+    const AppIdentity& Identity;
+    QPointer<frmSnake> Snake;
+    QPointer<frmInstructions> InstructionsWindow;
+    QPointer<frmAbout> AboutWindow;
+};
+
+} // namespace quibbit

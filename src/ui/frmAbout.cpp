@@ -1,0 +1,91 @@
+#include "ui/frmAbout.h"
+
+#include "platform/AboutTexts.h"
+#include "ui/HelpLayout.h"
+#include "ui/HelpTexts.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace quibbit {
+
+namespace {
+
+void Place(QWidget& widget, TwipRect designed) {
+    const PixelRect pixels = ToPixels(designed);
+    widget.setGeometry(pixels.Left, pixels.Top, pixels.Width, pixels.Height);
+}
+
+QLabel* MakeLabel(QWidget& parent, const char* name, const QString& text, TwipRect designed,
+                  bool blackText) {
+    auto* label = new QLabel(text, &parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (blackText) {
+        QPalette black = label->palette();
+        black.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(black);
+    }
+    Place(*label, designed);
+    return label;
+}
+
+// The window shows no icon; an empty one would fall back to the application's.
+QIcon NoIcon() {
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
+}
+
+} // namespace
+
+frmAbout::frmAbout(const AppIdentity& identity, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(NoIcon());
+    const PixelRect area = ToPixels(about_layout::ClientArea);
+    setFixedSize(area.Width, area.Height);
+
+    lblTitle = MakeLabel(*this, "lblTitle", QString(), about_layout::lblTitle, true);
+    lblVersion = MakeLabel(*this, "lblVersion", QString(), about_layout::lblVersion, false);
+    lblDescription =
+        MakeLabel(*this, "lblDescription", QString::fromLatin1(help_texts::Description),
+                  about_layout::lblDescription, true);
+    lblDisclaimer = MakeLabel(*this, "lblDisclaimer", QString::fromLatin1(help_texts::Disclaimer),
+                              about_layout::lblDisclaimer, true);
+    lblDisclaimer->setWordWrap(true);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setAutoDefault(true);
+    Place(*cmdOK, about_layout::cmdOK);
+    cmdOK->setFocus();
+    connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
+
+    // Load.
+    const AboutTexts texts = LoadAboutTexts(identity);
+    setWindowTitle(QString::fromStdString(texts.Caption));
+    lblVersion->setText(QString::fromStdString(texts.Version));
+    lblTitle->setText(QString::fromStdString(texts.Title));
+}
+
+void frmAbout::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // The etched separator between the description and the notice.
+    using about_layout::Line1Grey;
+    using about_layout::Line1White;
+    QPainter painter(this);
+    const int greyLeft = TwipsToPixels(Line1Grey.X1);
+    const int whiteLeft = TwipsToPixels(Line1White.X1);
+    painter.fillRect(greyLeft, TwipsToPixels(Line1Grey.Y1),
+                     TwipsToPixels(Line1Grey.X2) - greyLeft + 1, 1, QColor(128, 128, 128));
+    painter.fillRect(whiteLeft, TwipsToPixels(Line1White.Y1),
+                     TwipsToPixels(Line1White.X2) - whiteLeft + 1, 2, Qt::white);
+}
+
+} // namespace quibbit

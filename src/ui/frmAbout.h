@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace quibbit {
+
+class AppIdentity;
+
+// A dialog-framed window with the title, the version, a description and a notice. Its texts
+// are filled from the application's identity each time it is created.
+class frmAbout : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmAbout(const AppIdentity& identity, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLabel* lblTitle = nullptr;
+    QLabel* lblVersion = nullptr;
+    QLabel* lblDescription = nullptr;
+    QLabel* lblDisclaimer = nullptr;
+    QPushButton* cmdOK = nullptr;
+};
+
+} // namespace quibbit

@@ -1,0 +1,42 @@
+#include "ui/frmInstructions.h"
+
+#include "ui/AppIcon.h"
+#include "ui/HelpLayout.h"
+#include "ui/HelpTexts.h"
+#include "ui/PassageLabel.h"
+
+#include <QPushButton>
+
+namespace quibbit {
+
+namespace {
+void Place(QWidget& widget, TwipRect designed) {
+    const PixelRect pixels = ToPixels(designed);
+    widget.setGeometry(pixels.Left, pixels.Top, pixels.Width, pixels.Height);
+}
+} // namespace
+
+frmInstructions::frmInstructions(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmInstructions"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Instructions"));
+    setWindowIcon(AppIcon());
+    const PixelRect area = ToPixels(instructions_layout::ClientArea);
+    setFixedSize(area.Width, area.Height);
+
+    Label1 = new PassageLabel(QString::fromStdString(help_texts::Instructions()), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Place(*Label1, instructions_layout::Label1);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    // Enter presses the focused OK too, as Space does; there is no default or cancel button.
+    cmdOK->setAutoDefault(true);
+    Place(*cmdOK, instructions_layout::cmdOK);
+    cmdOK->setFocus();
+    connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
+}
+
+} // namespace quibbit

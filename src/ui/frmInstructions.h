@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+
+namespace quibbit {
+
+class PassageLabel;
+
+// A tool window with the instructions and an OK button that closes and discards it.
+class frmInstructions : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmInstructions(QWidget* parent = nullptr);
+
+private:
+    PassageLabel* Label1 = nullptr;
+    QPushButton* cmdOK = nullptr;
+};
+
+} // namespace quibbit

@@ -1,0 +1,31 @@
+#include "platform/AboutTexts.h"
+#include "platform/Passages.h"
+
+#include <gtest/gtest.h>
+
+namespace quibbit {
+namespace {
+
+TEST(PassagesOnSeparateLines, TurnsRunsOfSpacesIntoLineBreaksAndKeepsSingleSpaces) {
+    EXPECT_EQ(PassagesOnSeparateLines("One two." + std::string(40, ' ') + "Three."),
+              "One two.\nThree.");
+    EXPECT_EQ(PassagesOnSeparateLines("a  b c"), "a\nb c");
+    EXPECT_EQ(PassagesOnSeparateLines("end  "), "end\n");
+    EXPECT_EQ(PassagesOnSeparateLines(""), "");
+}
+
+class FixedIdentity : public AppIdentity {
+public:
+    std::string AppTitle() const override { return "Quibbit"; }
+    AppVersionNumber AppVersion() const override { return {1, 0, 1}; }
+};
+
+TEST(LoadAboutTexts, CaptionVersionAndTitleComeFromTheIdentity) {
+    AboutTexts texts = LoadAboutTexts(FixedIdentity());
+    EXPECT_EQ(texts.Caption, "About Quibbit");
+    EXPECT_EQ(texts.Version, "Version 1.0.1");
+    EXPECT_EQ(texts.Title, "Quibbit");
+}
+
+} // namespace
+} // namespace quibbit
