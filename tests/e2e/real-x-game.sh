@@ -1,0 +1,209 @@
+#!/usr/bin/env bash
+# Plays a short game of the real binary on a private Xvfb, with key presses sent through the X
+# server and the board read back from screenshots.
+#
+# Usage: real-x-game.sh QUIBBIT_BINARY CLOSE_WINDOW_HELPER
+set -euo pipefail
+
+if [[ $# -ne 2 ]]; then
+    echo "usage: $0 QUIBBIT_BINARY CLOSE_WINDOW_HELPER" >&2
+    exit 2
+fi
+game=$1
+close_window=$2
+
+readonly snake_colour='rgb(0,192,0)'
+readonly apple_colour='rgb(255,0,0)'
+# Lives counter, in pixels from the client area's top-left corner (the layout is fixed).
+readonly lives_x=224 lives_dy=8 lives_w=65 lives_h=17
+# The board's inner top edge lies 34 px below the client area's top (32 + the 2 px border).
+readonly board_inner_dy=34
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/quibbit-e2e.XXXXXX")
+xvfb_pid=""
+game_pid=""
+keep_work=0
+
+cleanup() {
+    local pid
+    for pid in "$game_pid" "$xvfb_pid"; do
+        if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
+    if [[ $keep_work -eq 0 ]]; then
+        rm -rf "$work"
+    fi
+}
+trap cleanup EXIT
+# Without these a timeout or Ctrl+C would leave the X server and the game behind.
+trap "exit 130" INT
+trap "exit 143" TERM
+
+fail() {
+    keep_work=1
+    if [[ -s $work/game.log ]]; then
+        sed 's/^/quibbit: /' "$work/game.log" >&2
+    fi
+    echo "FAIL: $* (screenshots kept in $work)" >&2
+    exit 1
+}
+
+for tool in Xvfb xdotool import convert; do
+    command -v "$tool" >/dev/null || fail "expected '$tool' on PATH (scripts/install-deps)"
+done
+[[ -x $game ]] || fail "expected the game binary at '$game'"
+[[ -x $close_window ]] || fail "expected the close-window helper at '$close_window'"
+
+now_ms() { echo $((10#${EPOCHREALTIME//[^0-9]/} / 1000)); }
+
+# While set, a game that has quit fails the test at once instead of at the next timeout.
+must_run=0
+
+# poll SECONDS COMMAND...: retries COMMAND until it succeeds or the time is up.
+poll() {
+    local deadline=$(($(now_ms) + $1 * 1000)) status=0
+    shift
+    until "$@"; do
+        if ((must_run)) && ! kill -0 "$game_pid" 2>/dev/null; then
+            wait "$game_pid" || status=$?
+            game_pid=""
+            fail "expected the game to keep running, but it quit with status $status"
+        fi
+        (($(now_ms) < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+# --- A private X server on a free display -------------------------------------------------
+: >"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display_ready() { [[ $(wc -l <"$work/display") -ge 1 ]]; }
+poll 10 display_ready || fail "expected Xvfb to report its display number within 10 s"
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Pixel positions below assume one device pixel per logical pixel.
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
+
+# --- The game and its window ---------------------------------------------------------------
+"$game" >"$work/game.log" 2>&1 &
+game_pid=$!
+must_run=1
+
+# find_window TITLE: sets found to the visible window with exactly that title.
+find_window() {
+    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) || true
+    [[ -n $found ]]
+}
+poll 10 find_window Quibbit || fail "expected a visible window titled 'Quibbit' within 10 s"
+window=$found
+
+# shot NAME: the main window as NAME.png.
+shot() { import -window "$window" "$work/$1.png"; }
+
+# measure NAME COLOUR: sets count and the bounding box (box_x box_y box_w box_h) of COLOUR.
+measure() {
+    local result
+    count=0 box_w=0 box_h=0 box_x=0 box_y=0
+    result=$(convert "$work/$1.png" -fill black +opaque "$2" -fill white -opaque "$2" \
+        -precision 12 -format '%[fx:round(mean*w*h)] %@' info: 2>>"$work/convert.log") || return 1
+    [[ ${result%% *} =~ ^[0-9]+$ ]] || return 1
+    count=${result%% *}
+    if [[ ${result#* } =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]]; then
+        box_w=${BASH_REMATCH[1]} box_h=${BASH_REMATCH[2]}
+        box_x=${BASH_REMATCH[3]} box_y=${BASH_REMATCH[4]}
+    fi
+}
+
+# lives_signature NAME: a digest of the Lives counter's pixels in NAME.png.
+lives_signature() {
+    convert "$work/$1.png" -crop "${lives_w}x${lives_h}+${lives_x}+$((client_top + lives_dy))" \
+        +repage -format '%#' info:
+}
+
+board_painted() {
+    shot start && measure start 'rgb(255,255,255)' &&
+    ((count > 400 * 200))
+}
+poll 10 board_painted || fail "expected the main window to show a white board within 10 s"
+measure start "$snake_colour"
+((count == 0)) || fail "expected an empty board before New Game, found $count snake pixels"
+measure start "$apple_colour"
+((count == 0)) || fail "expected no apple before New Game, found $count apple pixels"
+
+# --- New Game: a snake appears on the top row and moves down -------------------------------
+timeout 5 xdotool windowfocus --sync "$window" || fail "expected to focus the main window"
+xdotool key ctrl+n
+
+snake_appeared() {
+    shot new && measure new "$snake_colour" &&
+    ((count > 0))
+}
+poll 5 snake_appeared || fail "expected snake pixels on the board within 5 s of Ctrl+N"
+# One cell on the start row: its top edge is the board's inner top.
+((box_w <= 12 && box_h <= 12)) ||
+    fail "expected a one-cell snake just after Ctrl+N, found a ${box_w}x${box_h} shape"
+start_x=$box_x start_y=$box_y cell=$box_w
+client_top=$((start_y - board_inner_dy))
+
+snake_moved_down() {
+    shot moving && measure moving "$snake_colour" &&
+    ((box_h >= 3 * cell && box_x == start_x && box_w == cell))
+}
+poll 5 snake_moved_down ||
+    fail "expected the snake to grow straight down from ($start_x,$start_y) within 5 s;" \
+        "last shape ${box_w}x${box_h}+${box_x}+${box_y}"
+measure moving "$apple_colour"
+((count > 0 && box_w <= 12 && box_h <= 12)) ||
+    fail "expected one apple cell on the board, found $count red pixels (${box_w}x${box_h})"
+
+lives_before=$(lives_signature start)
+[[ $(lives_signature moving) == "$lives_before" ]] ||
+    fail "expected the Lives counter (3 before and after New Game) not to change"
+
+# --- Steer into a wall: two left turns a tick apart head the snake back up into the top wall.
+# A key press uses the tick's one turn, so the turns need a tick between them. Should both land
+# in one tick, the snake runs into the right-hand wall instead; either way it is a wall.
+xdotool key Left
+sleep 0.4
+xdotool key Left
+
+poll 15 find_window 'Splat!' ||
+    fail "expected the 'Splat!' message box within 15 s of steering into a wall"
+splat=$found
+shot crashed
+[[ $(lives_signature crashed) != "$lives_before" ]] ||
+    fail "expected the Lives counter to change once the snake hit the wall"
+
+timeout 5 xdotool windowfocus --sync "$splat" || fail "expected to focus the 'Splat!' box"
+xdotool key Return
+splat_gone() { ! find_window 'Splat!'; }
+poll 5 splat_gone || fail "expected Return to close the 'Splat!' box within 5 s"
+
+# The board starts afresh: a short straight snake back in the start column near the top.
+board_restarted() {
+    shot restarted && measure restarted "$snake_colour" &&
+    ((count > 0 && box_x == start_x && box_w == cell && box_y <= start_y + 3 * cell))
+}
+poll 5 board_restarted ||
+    fail "expected the snake back at the start cell after the crash;" \
+        "last shape ${box_w}x${box_h}+${box_x}+${box_y}"
+[[ $(lives_signature restarted) != "$lives_before" ]] ||
+    fail "expected the Lives counter to stay down after the board restarted"
+
+# --- Closing the window ends the process cleanly -------------------------------------------
+must_run=0
+"$close_window" "$window" || fail "expected to send WM_DELETE_WINDOW to window $window"
+game_exited() { ! kill -0 "$game_pid" 2>/dev/null; }
+poll 5 game_exited || fail "expected the game to exit within 5 s of closing its window"
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+((status == 0)) || fail "expected exit status 0 after closing the window, got $status"
+
+echo "PASS: board, New Game, snake, apple, wall crash, message box, restart and close"
