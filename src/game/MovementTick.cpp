@@ -49,12 +49,12 @@ void ShiftTrail(GameState& state) {
 
 bool HeadOnTrail(const GameState& state, int lastSlot) {
     // Branch-free so the compiler can vectorise the whole body's comparison.
-    bool bitten = false;
+    int bitten = 0;
     for (int slot = 1; slot <= lastSlot; ++slot) {
-        bitten |= CellEquals(state.TrailX[slot], state.HeadX) &
-                  CellEquals(state.TrailY[slot], state.HeadY);
+        bitten |= static_cast<int>(CellEquals(state.TrailX[slot], state.HeadX)) &
+                  static_cast<int>(CellEquals(state.TrailY[slot], state.HeadY));
     }
-    return bitten;
+    return bitten != 0;
 }
 
 bool HeadInWall(const GameState& state, const Surface& surface) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -13,12 +14,17 @@ struct RandomsExhausted : std::runtime_error {
     RandomsExhausted() : std::runtime_error("ran out of random numbers") {}
 };
 
-// Hands out the numbers a test scripted, in order; running out throws.
+// Hands out the numbers a test scripted, in order; running out throws, unless WhenEmpty
+// supplies the rest.
 class ScriptedRandom : public Random {
 public:
     void SeedRandomFromClock() override { ++Seeds; }
     float NextRandom() override {
         if (Script.empty()) {
+            if (WhenEmpty) {
+                ++Drawn;
+                return WhenEmpty();
+            }
             throw RandomsExhausted();
         }
         float next = Script.front();
@@ -31,6 +37,7 @@ public:
     void Push(float number) { Script.push_back(number); }
 
     std::deque<float> Script;
+    std::function<float()> WhenEmpty;
     std::size_t Drawn = 0;
     int Seeds = 0;
 };

@@ -1,10 +1,9 @@
 #include "fakes/FakeMainWindow.h"
+#include "fakes/WindowInvariants.h"
 #include "game/GameTestSupport.h"
-#include "platform/Conversions.h"
 
 #include <gtest/gtest.h>
 #include <random>
-#include <set>
 #include <string>
 
 namespace quibbit {
@@ -12,14 +11,6 @@ namespace {
 
 using fakes::FakeMainWindow;
 using testing_support::Cell;
-
-bool PlainDecimal(const std::string& text) {
-    if (text.empty() || text == "-") {
-        return false;
-    }
-    std::size_t first = text[0] == '-' ? 1 : 0;
-    return text.find_first_not_of("0123456789", first) == std::string::npos;
-}
 
 // Plays long random games against the fakes, checking the game's promises after every event.
 class LongPlay {
@@ -65,7 +56,6 @@ private:
                 Window.PressKey(static_cast<std::int16_t>(Roll(300)));
             } else {
                 Window.ClickNewGame();
-                Started = true;
             }
             return;
         }
@@ -147,7 +137,6 @@ private:
     }
 
     void Check() {
-        const GameState& state = Window.State;
         for (const fakes::Call& call : Window.Log) {
             if (const auto* message = std::get_if<fakes::MessageCall>(&call)) {
                 GameOvers += message->Title == "Game Over";
@@ -155,91 +144,14 @@ private:
                 Walls += message->Title == "Splat!";
             }
         }
-        CheckControls();
-        CheckDots();
-        if (!Started || !Playing()) {
-            return;
-        }
-        ASSERT_GE(state.SnakeLength, 1);
-        ASSERT_LE(state.SnakeLength, state.MaxLength);
-        ASSERT_EQ(state.TrailX[0], state.HeadX);
-        ASSERT_EQ(state.TrailY[0], state.HeadY);
-        std::set<Cell> body;
-        for (int slot = 0; slot < state.SnakeLength; ++slot) {
-            ASSERT_TRUE(body.insert({state.TrailX[slot], state.TrailY[slot]}).second)
-                << "slot " << slot << " repeats a body cell";
-        }
-        CheckNewApple();
-        CheckBoardImage(body);
-    }
-
-    void CheckControls() {
-        for (const auto* counter : {&Window.lblApples, &Window.lblLives, &Window.lblScore}) {
-            ASSERT_TRUE(PlainDecimal(counter->Text)) << counter->Text;
-        }
-        double lives = TextToReal(Window.lblLives.Text);
-        ASSERT_GE(lives, 0);
-        ASSERT_LE(lives, 3);
-        bool playing = Playing();
-        ASSERT_EQ(Window.cmdLeft.Enabled, playing);
-        ASSERT_EQ(Window.cmdRight.Enabled, playing);
-        int checked = 0;
-        for (const auto& speedItem : Window.mnuSpeed) {
-            ASSERT_EQ(speedItem.Enabled, !playing);
-            checked += speedItem.Checked;
-        }
-        ASSERT_EQ(checked, 1);
-    }
-
-    void CheckDots() {
-        for (const fakes::DotCall& dot : testing_support::Dots(Window.Log)) {
-            ASSERT_GE(dot.X, 0);
-            ASSERT_LE(dot.X, Window.picGame.Width);
-            ASSERT_GE(dot.Y, 0);
-            ASSERT_LE(dot.Y, Window.picGame.Height);
-        }
-    }
-
-    // An apple placed after eating (no board reset in the same event) is off slots 0 to
-    // SnakeLength.
-    void CheckNewApple() {
-        bool reset = false;
-        bool applePlaced = false;
-        for (const fakes::Call& call : Window.Log) {
-            reset = reset || std::holds_alternative<fakes::ClearCall>(call);
-            const auto* dot = std::get_if<fakes::DotCall>(&call);
-            applePlaced = applePlaced || (dot && !dot->Foreground && dot->DotColour == AppleColour);
-        }
-        if (reset || !applePlaced) {
-            return;
-        }
-        const GameState& state = Window.State;
-        for (int slot = 0; slot <= state.SnakeLength; ++slot) {
-            ASSERT_FALSE(state.TrailX[slot] == state.AppleX && state.TrailY[slot] == state.AppleY)
-                << "apple on slot " << slot;
-        }
-    }
-
-    // The drawing shows exactly the body in green and the apple in red.
-    void CheckBoardImage(const std::set<Cell>& body) {
-        const GameState& state = Window.State;
-        std::size_t green = 0;
-        for (const auto& [point, colour] : Window.picGame.PaintedPoints()) {
-            if (colour == SnakeColour) {
-                ++green;
-                ASSERT_EQ(body.count(point), 1U)
-                    << "stray green at " << point.first << "," << point.second;
-            }
-        }
-        ASSERT_EQ(green, body.size());
-        if (state.AppleX != NoAppleColumn || state.AppleY != NoAppleRow) {
-            ASSERT_EQ(Window.picGame.ColourAt(state.AppleX, state.AppleY), AppleColour);
+        if (auto broken = Invariants.Check()) {
+            FAIL() << *broken;
         }
     }
 
     std::mt19937 Generator;
     FakeMainWindow Window;
-    bool Started = false;
+    fakes::WindowInvariants Invariants{Window};
 };
 
 TEST(LongPlay, RandomGamesKeepEveryPromiseAfterEveryEvent) {
