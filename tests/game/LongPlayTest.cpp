@@ -1,3 +1,4 @@
+#include "fakes/Autopilot.h"
 #include "fakes/FakeMainWindow.h"
 #include "fakes/WindowInvariants.h"
 #include "game/GameTestSupport.h"
@@ -10,7 +11,6 @@ namespace quibbit {
 namespace {
 
 using fakes::FakeMainWindow;
-using testing_support::Cell;
 
 // Plays long random games against the fakes, checking the game's promises after every event.
 class LongPlay {
@@ -81,57 +81,12 @@ private:
         }
     }
 
-    Cell NextCell(std::int16_t direction) const {
-        const GameState& state = Window.State;
-        switch (direction) {
-        case HeadingDown:
-            return {state.HeadX, state.HeadY + 1};
-        case HeadingLeft:
-            return {state.HeadX - 1, state.HeadY};
-        case HeadingUp:
-            return {state.HeadX, state.HeadY - 1};
-        default:
-            return {state.HeadX + 1, state.HeadY};
-        }
-    }
-
-    bool Safe(Cell cell) const {
-        const GameState& state = Window.State;
-        if (cell.first < 1 || cell.first > 50 || cell.second < 1 || cell.second > 24) {
-            return false;
-        }
-        for (int slot = 1; slot <= state.SnakeLength; ++slot) {
-            if (state.TrailX[slot] == cell.first && state.TrailY[slot] == cell.second) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    int DistanceToApple(Cell cell) const {
-        return std::abs(cell.first - Window.State.AppleX) +
-               std::abs(cell.second - Window.State.AppleY);
-    }
-
-    // A greedy pilot: it eats well and still runs into itself sometimes, which is the point.
     void SteerTowardsTheApple() {
-        const std::int16_t straight = Window.State.Direction;
-        const std::int16_t left = static_cast<std::int16_t>((straight + 3) % 4);
-        const std::int16_t right = static_cast<std::int16_t>((straight + 1) % 4);
-        std::int16_t best = straight;
-        int bestScore = 1 << 20;
-        for (std::int16_t option : {straight, left, right}) {
-            Cell next = NextCell(option);
-            int score = (Safe(next) ? 0 : 10000) + DistanceToApple(next);
-            if (score < bestScore) {
-                bestScore = score;
-                best = option;
-            }
-        }
-        bool useKey = Roll(2) == 0 && Window.State.KeyTaken == FlagClear;
-        if (best == left) {
+        const fakes::Turn turn = fakes::AutopilotTurn(Window.State, 50, 24);
+        const bool useKey = Roll(2) == 0 && Window.State.KeyTaken == FlagClear;
+        if (turn == fakes::Turn::Left) {
             useKey ? Window.PressKey(KeyCodeLeft) : Window.ClickLeft();
-        } else if (best == right) {
+        } else if (turn == fakes::Turn::Right) {
             useKey ? Window.PressKey(KeyCodeRight) : Window.ClickRight();
         }
     }

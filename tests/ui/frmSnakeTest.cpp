@@ -1,5 +1,6 @@
 #include "ui/frmSnake.h"
 
+#include "BoxCloser.h"
 #include "fakes/ScriptedRandom.h"
 #include "platform/qt/QtBoardSurface.h"
 #include "platform/qt/QtTimer.h"
@@ -19,41 +20,6 @@
 
 namespace quibbit {
 namespace {
-
-// Closes every game message box as soon as it opens, remembering what it showed.
-class BoxCloser {
-public:
-    struct Seen {
-        QString Title;
-        QString Text;
-        bool TimerRunning;
-        QMessageBox::StandardButtons Buttons;
-        QMessageBox::Icon Icon;
-        Qt::WindowModality Modality;
-    };
-
-    explicit BoxCloser(QtTimer& timer) : Timer(timer) {
-        Poll.setInterval(2);
-        QObject::connect(&Poll, &QTimer::timeout, [this] { CloseOpenBox(); });
-        Poll.start();
-    }
-
-    std::vector<Seen> Boxes;
-
-private:
-    void CloseOpenBox() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            return;
-        }
-        Boxes.push_back({box->windowTitle(), box->text(), Timer.IsRunning(), box->standardButtons(),
-                         box->icon(), box->windowModality()});
-        box->button(QMessageBox::Ok)->click();
-    }
-
-    QtTimer& Timer;
-    QTimer Poll;
-};
 
 class frmSnakeTest : public testing::Test {
 protected:
