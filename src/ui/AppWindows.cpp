@@ -20,47 +20,50 @@ AppWindows::AppWindows(Random& randoms, const AppIdentity& identity, QObject* pa
 
 void AppWindows::Start() {
     // Each window deletes itself when closed; the pointers here only watch.
-    Snake = new frmSnake(Randoms);
-    Snake->setWindowIcon(AppIcon());
-    connect(Snake, &frmSnake::InstructionsRequested, this, &AppWindows::OpenInstructions);
-    connect(Snake, &frmSnake::AboutRequested, this, &AppWindows::OpenAbout);
-    Track(*Snake);
-    Snake->show();
+    auto* snake = new frmSnake(Randoms);
+    Snake = snake;
+    snake->setWindowIcon(AppIcon());
+    connect(snake, &frmSnake::InstructionsRequested, this, &AppWindows::OpenInstructions);
+    connect(snake, &frmSnake::AboutRequested, this, &AppWindows::OpenAbout);
+    Track(*snake);
+    snake->show();
 }
 
 void AppWindows::OpenInstructions() {
-    if (InstructionsWindow.isNull()) {
-        InstructionsWindow = new frmInstructions();
-        Track(*InstructionsWindow);
+    frmInstructions* window = Instructions();
+    if (window == nullptr) {
+        window = new frmInstructions();
+        InstructionsWindow = window;
+        Track(*window);
     }
-    ShowInFront(*InstructionsWindow);
+    ShowInFront(*window);
 }
 
 void AppWindows::OpenAbout() {
-    if (AboutWindow.isNull()) {
-        AboutWindow = new frmAbout(Identity);
-        Track(*AboutWindow);
+    frmAbout* window = About();
+    if (window == nullptr) {
+        window = new frmAbout(Identity);
+        AboutWindow = window;
+        Track(*window);
     }
-    ShowInFront(*AboutWindow);
+    ShowInFront(*window);
 }
 
-frmSnake* AppWindows::Main() const {
-    return Snake;
-}
+frmSnake* AppWindows::Main() const { return qobject_cast<frmSnake*>(Snake.data()); }
+
 frmInstructions* AppWindows::Instructions() const {
-    return InstructionsWindow;
+    return qobject_cast<frmInstructions*>(InstructionsWindow.data());
 }
-frmAbout* AppWindows::About() const {
-    return AboutWindow;
-}
+
+frmAbout* AppWindows::About() const { return qobject_cast<frmAbout*>(AboutWindow.data()); }
 
 void AppWindows::Track(QWidget& window) {
     connect(&window, &QObject::destroyed, this, &AppWindows::OnWindowGone);
 }
 
 void AppWindows::OnWindowGone(QObject* window) {
-    const auto stillOpen = [window](QObject* watched) {
-        return watched != nullptr && watched != window;
+    const auto stillOpen = [window](const QPointer<QObject>& watched) {
+        return !watched.isNull() && watched.data() != window;
     };
     if (!stillOpen(Snake) && !stillOpen(InstructionsWindow) && !stillOpen(AboutWindow)) {
         Q_EMIT AllClosed();

@@ -37,9 +37,11 @@ private:
 
     Random& Randoms;
     const AppIdentity& Identity;
-    QPointer<frmSnake> Snake;
-    QPointer<frmInstructions> InstructionsWindow;
-    QPointer<frmAbout> AboutWindow;
+    // Watched as plain objects: a window being destroyed is no longer its own type, and a
+    // typed QPointer would downcast it.
+    QPointer<QObject> Snake;
+    QPointer<QObject> InstructionsWindow;
+    QPointer<QObject> AboutWindow;
 };
 
 } // namespace quibbit
