@@ -1,6 +1,7 @@
 #include "ui/frmAbout.h"
 
 #include "platform/AboutTexts.h"
+#include "platform/qt/TaskbarHint.h"
 #include "ui/HelpLayout.h"
 #include "ui/HelpTexts.h"
 
@@ -66,6 +67,8 @@ frmAbout::frmAbout(const AppIdentity& identity, QWidget* parent) : QWidget(paren
     Place(*cmdOK, about_layout::cmdOK);
     cmdOK->setFocus();
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
+    // A help window has no place of its own in the taskbar.
+    KeepOffTaskbar(*this);
 
     // Load.
     const AboutTexts texts = LoadAboutTexts(identity);

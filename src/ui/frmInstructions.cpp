@@ -1,5 +1,6 @@
 #include "ui/frmInstructions.h"
 
+#include "platform/qt/TaskbarHint.h"
 #include "ui/AppIcon.h"
 #include "ui/HelpLayout.h"
 #include "ui/HelpTexts.h"
@@ -37,6 +38,8 @@ frmInstructions::frmInstructions(QWidget* parent) : QWidget(parent) {
     Place(*cmdOK, instructions_layout::cmdOK);
     cmdOK->setFocus();
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
+    // A help window has no place of its own in the taskbar.
+    KeepOffTaskbar(*this);
 }
 
 } // namespace quibbit

@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace quibbit {
+
+// Asks the window manager to leave a top-level window out of the taskbar and the pager.
+// Call before the window is first shown; where the platform has no such hint it does nothing.
+void KeepOffTaskbar(QWidget& window);
+
+} // namespace quibbit
