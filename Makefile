@@ -1,8 +1,12 @@
 # The front door: each target installs what is missing, then configures and builds through
 # the CMake presets.
-.PHONY: all deps build run test test-plain test-sanitize bench clean
+.PHONY: all deps build run test test-plain test-sanitize test-fuzz fuzz bench package install uninstall clean
 
 JOBS ?= $(shell nproc)
+# How long make fuzz runs; make test runs a short fuzz of its own.
+FUZZ_SECONDS ?= 60
+# Where make install puts the game; DESTDIR, when given, stages it under another root.
+PREFIX ?= /usr/local
 
 all: build
 
@@ -16,7 +20,8 @@ build: deps
 run: build
 	@build/default/src/ui/quibbit
 
-test: test-plain test-sanitize
+# The fuzz run goes first so that the suite's own summary closes the output.
+test: test-fuzz test-plain test-sanitize
 
 test-plain: build
 	@ctest --preset default -j $(JOBS)
@@ -26,8 +31,32 @@ test-sanitize: deps
 	@cmake --build --preset sanitize -j $(JOBS)
 	@ctest --preset sanitize -j $(JOBS)
 
+# The fuzz target of the rules, on the seed corpus in tests/fuzz/corpus; what it learns is kept
+# in build/fuzz/corpus and a crash stops it with the input saved in build/fuzz/.
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@mkdir -p build/fuzz/corpus
+	@cd build/fuzz && tests/fuzz/game_fuzzer -max_total_time=$(FUZZ_SECONDS) \
+		-print_final_stats=1 corpus ../../tests/fuzz/corpus
+
+test-fuzz:
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=20
+
 bench: build
 	@build/default/bench/quibbit-bench
+
+# A Debian package in build/default/packages/, made by CPack from the default build.
+package: build
+	@cmake --build --preset default --target package
+
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install build/default --prefix "$(abspath $(PREFIX))"
+
+# Takes the same PREFIX (and DESTDIR) as the install it undoes.
+uninstall: build
+	@DESTDIR="$(DESTDIR)" cmake -DBUILD_DIR=build/default -DPREFIX="$(abspath $(PREFIX))" \
+		-P cmake/Uninstall.cmake
 
 clean:
 	rm -rf build

@@ -11,6 +11,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QString::fromStdString(identity.AppTitle()));
     QApplication::setApplicationVersion(QStringLiteral(QUIBBIT_VERSION));
     QApplication::setWindowIcon(quibbit::AppIcon());
+    // Wayland compositors and docks pair the windows with the installed desktop entry by this.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUIBBIT_APP_ID));
     // The process ends when none of its three windows is open, tool window included.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -27,11 +27,15 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 } // namespace
 
 void KeepOffTaskbar(QWidget& window) {
+    // Only a real X server takes the hint; the offscreen platform may still claim X11.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr) {
+    if (x11 == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) {
         return;
     }
     xcb_connection_t* connection = x11->connection();
+    if (connection == nullptr) {
+        return;
+    }
     // Qt keeps states already on a window it has not mapped yet and adds its own.
     const auto native = static_cast<xcb_window_t>(window.winId());
     const std::array<xcb_atom_t, 2> states = {Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
