@@ -49,13 +49,17 @@ void AppWindows::OpenAbout() {
     ShowInFront(*window);
 }
 
-frmSnake* AppWindows::Main() const { return qobject_cast<frmSnake*>(Snake.data()); }
+frmSnake* AppWindows::Main() const {
+    return qobject_cast<frmSnake*>(Snake.data());
+}
 
 frmInstructions* AppWindows::Instructions() const {
     return qobject_cast<frmInstructions*>(InstructionsWindow.data());
 }
 
-frmAbout* AppWindows::About() const { return qobject_cast<frmAbout*>(AboutWindow.data()); }
+frmAbout* AppWindows::About() const {
+    return qobject_cast<frmAbout*>(AboutWindow.data());
+}
 
 void AppWindows::Track(QWidget& window) {
     connect(&window, &QObject::destroyed, this, &AppWindows::OnWindowGone);

@@ -4,6 +4,7 @@
 #include "platform/qt/TaskbarHint.h"
 #include "ui/HelpLayout.h"
 #include "ui/HelpTexts.h"
+#include "ui/Placement.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -13,11 +14,6 @@
 namespace quibbit {
 
 namespace {
-
-void Place(QWidget& widget, TwipRect designed) {
-    const PixelRect pixels = ToPixels(designed);
-    widget.setGeometry(pixels.Left, pixels.Top, pixels.Width, pixels.Height);
-}
 
 QLabel* MakeLabel(QWidget& parent, const char* name, const QString& text, TwipRect designed,
                   bool blackText) {

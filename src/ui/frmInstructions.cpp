@@ -5,17 +5,11 @@
 #include "ui/HelpLayout.h"
 #include "ui/HelpTexts.h"
 #include "ui/PassageLabel.h"
+#include "ui/Placement.h"
 
 #include <QPushButton>
 
 namespace quibbit {
-
-namespace {
-void Place(QWidget& widget, TwipRect designed) {
-    const PixelRect pixels = ToPixels(designed);
-    widget.setGeometry(pixels.Left, pixels.Top, pixels.Width, pixels.Height);
-}
-} // namespace
 
 frmInstructions::frmInstructions(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmInstructions"));

@@ -11,6 +11,7 @@
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtSwitch.h"
 #include "platform/qt/QtTimer.h"
+#include "ui/Placement.h"
 #include "ui/SnakeLayout.h"
 
 #include <QAction>
@@ -47,11 +48,6 @@ struct frmSnake::Toolkit {
 };
 
 namespace {
-
-void Place(QWidget& widget, TwipRect designed) {
-    const PixelRect pixels = ToPixels(designed);
-    widget.setGeometry(pixels.Left, pixels.Top, pixels.Width, pixels.Height);
-}
 
 QLabel* MakeLabel(QWidget& parent, const char* name, const char* text, TwipRect designed) {
     auto* label = new QLabel(QString::fromLatin1(text), &parent);
