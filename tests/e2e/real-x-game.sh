@@ -19,89 +19,9 @@ readonly lives_x=224 lives_dy=8 lives_w=65 lives_h=17
 # The board's inner top edge lies 34 px below the client area's top (32 + the 2 px border).
 readonly board_inner_dy=34
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/quibbit-e2e.XXXXXX")
-xvfb_pid=""
-game_pid=""
-keep_work=0
-
-cleanup() {
-    local pid
-    for pid in "$game_pid" "$xvfb_pid"; do
-        if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
-    if [[ $keep_work -eq 0 ]]; then
-        rm -rf "$work"
-    fi
-}
-trap cleanup EXIT
-# Without these a timeout or Ctrl+C would leave the X server and the game behind.
-trap "exit 130" INT
-trap "exit 143" TERM
-
-fail() {
-    keep_work=1
-    if [[ -s $work/game.log ]]; then
-        sed 's/^/quibbit: /' "$work/game.log" >&2
-    fi
-    echo "FAIL: $* (screenshots kept in $work)" >&2
-    exit 1
-}
-
-for tool in Xvfb xdotool import convert; do
-    command -v "$tool" >/dev/null || fail "expected '$tool' on PATH (scripts/install-deps)"
-done
-[[ -x $game ]] || fail "expected the game binary at '$game'"
-[[ -x $close_window ]] || fail "expected the close-window helper at '$close_window'"
-
-now_ms() { echo $((10#${EPOCHREALTIME//[^0-9]/} / 1000)); }
-
-# While set, a game that has quit fails the test at once instead of at the next timeout.
-must_run=0
-
-# poll SECONDS COMMAND...: retries COMMAND until it succeeds or the time is up.
-poll() {
-    local deadline=$(($(now_ms) + $1 * 1000)) status=0
-    shift
-    until "$@"; do
-        if ((must_run)) && ! kill -0 "$game_pid" 2>/dev/null; then
-            wait "$game_pid" || status=$?
-            game_pid=""
-            fail "expected the game to keep running, but it quit with status $status"
-        fi
-        (($(now_ms) < deadline)) || return 1
-        sleep 0.1
-    done
-}
-
-# --- A private X server on a free display -------------------------------------------------
-: >"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_ready() { [[ $(wc -l <"$work/display") -ge 1 ]]; }
-poll 10 display_ready || fail "expected Xvfb to report its display number within 10 s"
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-# Pixel positions below assume one device pixel per logical pixel.
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
-
-# --- The game and its window ---------------------------------------------------------------
-"$game" >"$work/game.log" 2>&1 &
-game_pid=$!
-must_run=1
-
-# find_window TITLE: sets found to the visible window with exactly that title.
-find_window() {
-    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) || true
-    [[ -n $found ]]
-}
-poll 10 find_window Quibbit || fail "expected a visible window titled 'Quibbit' within 10 s"
-window=$found
+# shellcheck source-path=SCRIPTDIR source=x-session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
+start_game
 
 # shot NAME: the main window as NAME.png.
 shot() { import -window "$window" "$work/$1.png"; }
@@ -197,13 +117,7 @@ poll 5 board_restarted ||
     fail "expected the Lives counter to stay down after the board restarted"
 
 # --- Closing the window ends the process cleanly -------------------------------------------
-must_run=0
 "$close_window" "$window" || fail "expected to send WM_DELETE_WINDOW to window $window"
-game_exited() { ! kill -0 "$game_pid" 2>/dev/null; }
-poll 5 game_exited || fail "expected the game to exit within 5 s of closing its window"
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
-((status == 0)) || fail "expected exit status 0 after closing the window, got $status"
+expect_clean_exit 5 "closing its window"
 
 echo "PASS: board, New Game, snake, apple, wall crash, message box, restart and close"

@@ -1,0 +1,124 @@
+# shellcheck shell=bash
+# Sourced by the end-to-end scripts: a private Xvfb, the game on it, polling and failure reports.
+# Expects game and close_window to be set; installs the EXIT trap; start_game sets window.
+: "${game:?} ${close_window:?}"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/quibbit-e2e.XXXXXX")
+xvfb_pid=""
+game_pid=""
+keep_work=0
+
+cleanup() {
+    local pid
+    for pid in "$game_pid" "$xvfb_pid"; do
+        if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
+    if [[ $keep_work -eq 0 ]]; then
+        rm -rf "$work"
+    fi
+}
+trap cleanup EXIT
+# Without these a timeout or Ctrl+C would leave the X server and the game behind.
+trap "exit 130" INT
+trap "exit 143" TERM
+
+fail() {
+    keep_work=1
+    if [[ -s $work/game.log ]]; then
+        sed 's/^/quibbit: /' "$work/game.log" >&2
+    fi
+    if [[ -n $xvfb_pid ]] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
+        echo "note: the Xvfb on ${DISPLAY:-?} had exited" >&2
+    fi
+    echo "FAIL: $* (files kept in $work)" >&2
+    exit 1
+}
+
+for tool in Xvfb xdotool xprop xwininfo import convert; do
+    command -v "$tool" >/dev/null || fail "expected '$tool' on PATH (scripts/install-deps)"
+done
+[[ -x $game ]] || fail "expected the game binary at '$game'"
+[[ -x $close_window ]] || fail "expected the close-window helper at '$close_window'"
+
+now_ms() { echo $((10#${EPOCHREALTIME//[^0-9]/} / 1000)); }
+
+# While set, a game that has quit fails the test at once instead of at the next timeout.
+must_run=0
+
+# poll SECONDS COMMAND...: retries COMMAND until it succeeds or the time is up.
+poll() {
+    local deadline=$(($(now_ms) + $1 * 1000)) status=0
+    shift
+    until "$@"; do
+        if ((must_run)) && ! kill -0 "$game_pid" 2>/dev/null; then
+            wait "$game_pid" || status=$?
+            game_pid=""
+            fail "expected the game to keep running, but it quit with status $status"
+        fi
+        (($(now_ms) < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+# find_window TITLE: sets found to the visible window with exactly that title.
+find_window() {
+    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) || true
+    [[ -n $found ]]
+}
+
+display_ready() { [[ $(wc -l <"$work/display") -ge 1 ]]; }
+x_server_answers() { kill -0 "$xvfb_pid" 2>/dev/null && xwininfo -root >/dev/null 2>&1; }
+game_exited() { ! kill -0 "$game_pid" 2>/dev/null; }
+
+# start_x_server: a private Xvfb that answers on DISPLAY. Servers started at the same moment by
+# other tests can rarely leave one without a reachable socket, so a few fresh tries are allowed.
+start_x_server() {
+    local attempt
+    for attempt in 1 2 3; do
+        : >"$work/display"
+        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
+            >>"$work/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        poll 10 display_ready || fail "expected Xvfb to report its display number within 10 s"
+        DISPLAY=":$(head -n1 "$work/display")"
+        export DISPLAY
+        if poll 5 x_server_answers; then
+            return 0
+        fi
+        echo "note: Xvfb on $DISPLAY did not answer (try $attempt)" >&2
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
+    done
+    fail "expected a private Xvfb to answer on its display in 3 tries"
+}
+
+# start_game: a fresh X server with the game on it; sets window to the main window.
+start_game() {
+    start_x_server
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # Pixel positions and window sizes assume one device pixel per logical pixel.
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
+        QT_ENABLE_HIGHDPI_SCALING
+
+    "$game" >"$work/game.log" 2>&1 &
+    game_pid=$!
+    must_run=1
+    poll 10 find_window Quibbit || fail "expected a visible window titled 'Quibbit' within 10 s"
+    # shellcheck disable=SC2034 # for the sourcing script
+    window=$found
+}
+
+# expect_clean_exit SECONDS WHAT: the game must end with status 0 within SECONDS of WHAT.
+expect_clean_exit() {
+    local status=0
+    must_run=0
+    poll "$1" game_exited || fail "expected the game to exit within $1 s of $2"
+    wait "$game_pid" || status=$?
+    game_pid=""
+    ((status == 0)) || fail "expected exit status 0 after $2, got $status"
+}
