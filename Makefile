@@ -43,8 +43,11 @@ fuzz: deps
 test-fuzz:
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=20
 
+# The rules' tick cost, then the real window's start-up, memory, CPU time and tick timing, each
+# beside a baseline measured in the same run (docs/performance.md).
 bench: build
 	@build/default/bench/quibbit-bench
+	@scripts/bench-all build/default
 
 # A Debian package in build/default/packages/, made by CPack from the default build.
 package: build

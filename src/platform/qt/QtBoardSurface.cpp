@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QVarLengthArray>
 #include <cmath>
 
 namespace quibbit {
@@ -58,18 +59,43 @@ QRect QtBoardSurface::DotRect(float x, float y) const {
 
 void QtBoardSurface::Paint(float x, float y, Colour colour) {
     MatchPixelRatio();
-    const QRect dot = DotRect(x, y);
-    {
-        // Whole device pixels and no anti-aliasing: a dot plotted again in the background
-        // covers exactly the same pixels, so an erased tail leaves no fringe. Square dots
-        // 10 pixels across overlap their neighbours into one continuous line.
-        QPainter painter(&Board);
-        painter.fillRect(dot, ToQColor(colour));
+    // Whole device pixels and no anti-aliasing: a dot plotted again in the background
+    // covers exactly the same pixels, so an erased tail leaves no fringe. Square dots
+    // 10 pixels across overlap their neighbours into one continuous line.
+    const QRect dot = DotRect(x, y) & Board.rect();
+    const QRgb fill = ToQColor(colour).rgb();
+    // Only the pixels that change are repainted. The overlap with the neighbour drawn a tick
+    // earlier is already this colour, and repainting it would make the X11 backing store wait
+    // for the server to finish reading that neighbour before painting.
+    QVarLengthArray<QRect, 16> changed;
+    for (int row = dot.top(); row <= dot.bottom(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(Board.scanLine(row));
+        int first = -1;
+        int last = -1;
+        for (int column = dot.left(); column <= dot.right(); ++column) {
+            if (line[column] != fill) {
+                first = first < 0 ? column : first;
+                last = column;
+                line[column] = fill;
+            }
+        }
+        if (first < 0) {
+            continue;
+        }
+        if (!changed.isEmpty() && changed.back().left() == first &&
+            changed.back().right() == last && changed.back().bottom() == row - 1) {
+            changed.back().setBottom(row);
+        } else {
+            changed.append(QRect(first, row, last - first + 1, 1));
+        }
     }
     const double ratio = Ratio;
-    const QRectF logical(dot.left() / ratio, dot.top() / ratio, dot.width() / ratio,
-                         dot.height() / ratio);
-    update(logical.translated(contentsRect().topLeft()).toAlignedRect() & contentsRect());
+    const QRect inner = contentsRect();
+    for (const QRect& pixels : changed) {
+        const QRectF logical(pixels.left() / ratio, pixels.top() / ratio, pixels.width() / ratio,
+                             pixels.height() / ratio);
+        update(logical.translated(inner.topLeft()).toAlignedRect() & inner);
+    }
 }
 
 void QtBoardSurface::paintEvent(QPaintEvent* event) {

@@ -9,7 +9,7 @@ namespace quibbit {
 
 // The board: a sunken frame whose inner area carries a 51 x 25 scale. What is plotted is kept
 // in an image at the screen's pixel density, so an exposed board shows what is there; each dot
-// repaints only its own rectangle.
+// repaints only the pixels of its rectangle that change.
 class QtBoardSurface : public QFrame, public Surface {
     Q_OBJECT
 

@@ -6,6 +6,8 @@
 
 namespace quibbit {
 
+class TickWaker;
+
 // A precise periodic timer: each tick is due one interval after the previous one was due,
 // so ticks do not drift; starting it restarts its period.
 class QtTimer : public Timer {
@@ -14,7 +16,7 @@ public:
 
     void SetTimerRunning(bool running) override;
     std::int32_t TimerInterval() const override { return Clock.interval(); }
-    void SetTimerInterval(std::int32_t milliseconds) override { Clock.setInterval(milliseconds); }
+    void SetTimerInterval(std::int32_t milliseconds) override;
 
     bool IsRunning() const { return Clock.isActive(); }
     // The Qt timer whose timeout is the tick event.
@@ -22,6 +24,8 @@ public:
 
 private:
     QTimer Clock;
+    // Owned by Clock.
+    TickWaker* Waker;
 };
 
 } // namespace quibbit

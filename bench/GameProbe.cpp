@@ -1,0 +1,57 @@
+// The game's own start path, as in src/ui/main.cpp, reporting its first paint (start-up time and
+// peak memory), or its CPU time and timer events over a span with no game running ("idle") or
+// with a game at 50 ms steered round a square ("play").
+#include "ProbeApplication.h"
+#include "ProbeModes.h"
+#include "SquareLoopPilot.h"
+#include "ZeroRandom.h"
+#include "platform/ClockSeededRandom.h"
+#include "platform/ProjectIdentity.h"
+#include "platform/qt/QtTimer.h"
+#include "ui/AppIcon.h"
+#include "ui/AppWindows.h"
+#include "ui/frmSnake.h"
+
+#include <QAction>
+
+int main(int argc, char* argv[]) {
+    quibbit::bench::ProbeApplication application(argc, argv);
+    const auto mode = quibbit::bench::ProbeMode::FromArguments(QCoreApplication::arguments());
+    const bool play = mode.Name == QStringLiteral("play");
+
+    quibbit::ProjectIdentity identity;
+    QApplication::setApplicationName(QString::fromStdString(identity.AppTitle()));
+    QApplication::setApplicationVersion(QStringLiteral(QUIBBIT_VERSION));
+    QApplication::setWindowIcon(quibbit::AppIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUIBBIT_APP_ID));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // Apples on (1, 1) keep the steered game clear of them; otherwise the game's own generator.
+    quibbit::ClockSeededRandom clockRandoms;
+    quibbit::bench::ZeroRandom zeroRandoms;
+    quibbit::Random& randoms = play ? static_cast<quibbit::Random&>(zeroRandoms) : clockRandoms;
+    quibbit::AppWindows windows(randoms, identity);
+    QObject::connect(&windows, &quibbit::AppWindows::AllClosed, &application, &QApplication::quit);
+    windows.Start();
+
+    quibbit::frmSnake* window = windows.Main();
+    application.WatchWindow(window);
+    application.WatchTimer(&window->MoveTimer().Source());
+    std::unique_ptr<quibbit::bench::CpuSpan> span;
+    QObject::connect(&application, &quibbit::bench::ProbeApplication::FirstPainted, &application,
+                     [&] {
+                         if (mode.Name == QStringLiteral("first-paint")) {
+                             quibbit::bench::PrintFirstPaint(application);
+                             QCoreApplication::exit(0);
+                             return;
+                         }
+                         if (play) {
+                             auto* pilot = new quibbit::bench::SquareLoopPilot(*window);
+                             window->findChild<QAction*>(QStringLiteral("mnuNewGame"))->trigger();
+                             window->MoveTimer().SetTimerInterval(50);
+                             pilot->Restart();
+                         }
+                         span = quibbit::bench::MeasureSpan(application, mode.Seconds);
+                     });
+    return QApplication::exec();
+}

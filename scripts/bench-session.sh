@@ -1,0 +1,61 @@
+# shellcheck shell=bash
+# Sourced by the bench-* scripts: a private runtime directory, a private Xvfb on demand, and
+# clean-up of what they started. Sets build to the build tree given as $1 (or build/default).
+
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${1:-$root/build/default}
+build=$(cd "$build" && pwd)
+bench_work=$(mktemp -d "${TMPDIR:-/tmp}/quibbit-bench.XXXXXX")
+export XDG_RUNTIME_DIR=$bench_work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The figures assume one device pixel per logical pixel and no session bus to talk to.
+unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+
+bench_pids=()
+xvfb_pid=""
+
+bench_cleanup() {
+    local pid
+    for pid in "${bench_pids[@]}" "$xvfb_pid"; do
+        if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
+    rm -rf "$bench_work"
+}
+trap bench_cleanup EXIT
+trap "exit 130" INT
+trap "exit 143" TERM
+
+bench_fail() {
+    echo "bench: $*" >&2
+    exit 1
+}
+
+# Command prefixes that run a program on one platform; as arrays, a program started in the
+# background is itself $!, to be watched and ended by its id.
+# shellcheck disable=SC2034 # used by the scripts that source this one
+on_offscreen=(env -u DISPLAY QT_QPA_PLATFORM=offscreen)
+on_xvfb=()
+
+# start_xvfb: a private X server; sets on_xvfb for the runs that want it.
+start_xvfb() {
+    command -v Xvfb >/dev/null || bench_fail "expected Xvfb on PATH (scripts/install-deps)"
+    : >"$bench_work/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$bench_work/display" \
+        >>"$bench_work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    local waited=0
+    until [[ -s $bench_work/display ]]; do
+        ((waited < 100)) || bench_fail "expected Xvfb to report its display within 10 s"
+        kill -0 "$xvfb_pid" 2>/dev/null || bench_fail "Xvfb exited: $(cat "$bench_work/xvfb.log")"
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    # shellcheck disable=SC2034
+    on_xvfb=(env QT_QPA_PLATFORM=xcb DISPLAY=":$(head -n1 "$bench_work/display")")
+}
