@@ -17,7 +17,10 @@ build: deps
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default -j $(JOBS)
 
-run: build
+# Builds only what the game needs before starting it.
+run: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default -j $(JOBS) --target quibbit
 	@build/default/src/ui/quibbit
 
 # The fuzz run goes first so that the suite's own summary closes the output.
