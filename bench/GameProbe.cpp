@@ -8,7 +8,6 @@
 #include "platform/ClockSeededRandom.h"
 #include "platform/ProjectIdentity.h"
 #include "platform/qt/QtTimer.h"
-#include "ui/AppIcon.h"
 #include "ui/AppWindows.h"
 #include "ui/frmSnake.h"
 
@@ -20,11 +19,7 @@ int main(int argc, char* argv[]) {
     const bool play = mode.Name == QStringLiteral("play");
 
     quibbit::ProjectIdentity identity;
-    QApplication::setApplicationName(QString::fromStdString(identity.AppTitle()));
-    QApplication::setApplicationVersion(QStringLiteral(QUIBBIT_VERSION));
-    QApplication::setWindowIcon(quibbit::AppIcon());
-    QGuiApplication::setDesktopFileName(QStringLiteral(QUIBBIT_APP_ID));
-    QApplication::setQuitOnLastWindowClosed(false);
+    quibbit::AppWindows::SetUpApplication(identity);
 
     // Apples on (1, 1) keep the steered game clear of them; otherwise the game's own generator.
     quibbit::ClockSeededRandom clockRandoms;

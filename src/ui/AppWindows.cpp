@@ -1,9 +1,12 @@
 #include "ui/AppWindows.h"
 
+#include "platform/AppIdentity.h"
 #include "ui/AppIcon.h"
 #include "ui/frmAbout.h"
 #include "ui/frmInstructions.h"
 #include "ui/frmSnake.h"
+
+#include <QApplication>
 
 namespace quibbit {
 
@@ -14,6 +17,17 @@ void ShowInFront(QWidget& window) {
     window.activateWindow();
 }
 } // namespace
+
+void AppWindows::SetUpApplication(const AppIdentity& identity) {
+    QApplication::setApplicationName(QString::fromStdString(identity.AppTitle()));
+    QApplication::setApplicationVersion(QStringLiteral(QUIBBIT_VERSION));
+    QApplication::setWindowIcon(AppIcon());
+    // Wayland compositors and docks pair the windows with the installed desktop entry by this.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUIBBIT_APP_ID));
+    // The process ends when none of the three windows is open, tool window included; AllClosed
+    // says when.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
 
 AppWindows::AppWindows(Random& randoms, const AppIdentity& identity, QObject* parent)
     : QObject(parent), Randoms(randoms), Identity(identity) {}

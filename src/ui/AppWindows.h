@@ -19,6 +19,10 @@ class AppWindows : public QObject {
 public:
     AppWindows(Random& randoms, const AppIdentity& identity, QObject* parent = nullptr);
 
+    // The application's name, version, icon and desktop entry, and its own rule for when the
+    // process ends: call once, after the QApplication exists.
+    static void SetUpApplication(const AppIdentity& identity);
+
     void Start();
     void OpenInstructions();
     void OpenAbout();
