@@ -1,7 +1,8 @@
 # shellcheck shell=bash
-# Sourced by the end-to-end scripts: a private Xvfb, the game on it, polling and failure reports.
-# Expects game and close_window to be set; installs the EXIT trap; start_game sets window.
-: "${game:?} ${close_window:?}"
+# Sourced by the scripts that run the game on a real X server: a private Xvfb, the game on it,
+# polling and failure reports. Expects close_window to be set, and game for start_game; installs
+# the EXIT trap; start_game and run_game set window.
+: "${close_window:?}"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quibbit-e2e.XXXXXX")
 xvfb_pid=""
@@ -40,7 +41,6 @@ fail() {
 for tool in Xvfb xdotool xprop xwininfo import convert; do
     command -v "$tool" >/dev/null || fail "expected '$tool' on PATH (scripts/install-deps)"
 done
-[[ -x $game ]] || fail "expected the game binary at '$game'"
 [[ -x $close_window ]] || fail "expected the close-window helper at '$close_window'"
 
 now_ms() { echo $((10#${EPOCHREALTIME//[^0-9]/} / 1000)); }
@@ -96,21 +96,32 @@ start_x_server() {
     fail "expected a private Xvfb to answer on its display in 3 tries"
 }
 
-# start_game: a fresh X server with the game on it; sets window to the main window.
-start_game() {
+# start_session: a fresh X server, and the environment a game on it needs.
+start_session() {
     start_x_server
     export XDG_RUNTIME_DIR=$work/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     # Pixel positions and window sizes assume one device pixel per logical pixel.
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
         QT_ENABLE_HIGHDPI_SCALING
+}
 
-    "$game" >"$work/game.log" 2>&1 &
+# run_game COMMAND...: starts the game with COMMAND on the session's display and waits for its
+# main window; sets window.
+run_game() {
+    "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
     must_run=1
-    poll 10 find_window Quibbit || fail "expected a visible window titled 'Quibbit' within 10 s"
+    poll 15 find_window Quibbit || fail "expected a visible window titled 'Quibbit' within 15 s"
     # shellcheck disable=SC2034 # for the sourcing script
     window=$found
+}
+
+# start_game: a fresh X server with the game binary on it; sets window to the main window.
+start_game() {
+    [[ -x ${game:-} ]] || fail "expected the game binary at '${game:-}'"
+    start_session
+    run_game "$game"
 }
 
 # expect_clean_exit SECONDS WHAT: the game must end with status 0 within SECONDS of WHAT.

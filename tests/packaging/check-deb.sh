@@ -13,54 +13,13 @@ fi
 cpack_config=$1 app_id=$2 version=$3 icon_svg=$4 close_window=$5
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/quibbit-deb.XXXXXX")
-xvfb_pid=""
-game_pid=""
-keep_work=0
+# shellcheck source-path=SCRIPTDIR source=../e2e/x-session.sh
+source "$here/../e2e/x-session.sh"
 
-cleanup() {
-    local pid
-    for pid in "$game_pid" "$xvfb_pid"; do
-        if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
-    if [[ $keep_work -eq 0 ]]; then
-        rm -rf "$work"
-    fi
-}
-trap cleanup EXIT
-# Without these a timeout or Ctrl+C would leave the X server and the game behind.
-trap "exit 130" INT
-trap "exit 143" TERM
-
-fail() {
-    keep_work=1
-    if [[ -s $work/game.log ]]; then
-        sed 's/^/quibbit: /' "$work/game.log" >&2
-    fi
-    echo "FAIL: $* (files kept in $work)" >&2
-    exit 1
-}
-
-for tool in cpack dpkg dpkg-deb dpkg-shlibdeps file xmllint Xvfb xdotool xprop; do
+for tool in cpack dpkg dpkg-deb dpkg-shlibdeps file xmllint; do
     command -v "$tool" >/dev/null || fail "expected '$tool' on PATH (scripts/install-deps)"
 done
 [[ -f $cpack_config ]] || fail "expected the CPack configuration at '$cpack_config'"
-[[ -x $close_window ]] || fail "expected the close-window helper at '$close_window'"
-
-now_ms() { echo $((10#${EPOCHREALTIME//[^0-9]/} / 1000)); }
-
-# poll SECONDS COMMAND...: retries COMMAND until it succeeds or the time is up.
-poll() {
-    local deadline=$(($(now_ms) + $1 * 1000))
-    shift
-    until "$@"; do
-        (($(now_ms) < deadline)) || return 1
-        sleep 0.1
-    done
-}
 
 # --- The package -----------------------------------------------------------------------------
 cpack -G DEB --config "$cpack_config" -B "$work/out" >"$work/cpack.log" 2>&1 ||
@@ -112,38 +71,13 @@ expect_field Description "$summary"$'\n'"?*"
 exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$app_id.desktop")
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$app_id.desktop")
 
-: >"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_ready() { [[ $(wc -l <"$work/display") -ge 1 ]]; }
-poll 10 display_ready || fail "expected Xvfb to report its display number within 10 s"
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+start_session
 
 # The unpacked bin first on PATH stands for the installed system's /usr/bin.
 resolved=$(PATH=$root/usr/bin:$PATH command -v "$exec_line") ||
     fail "expected Exec=$exec_line to resolve on PATH"
 [[ $resolved == "$binary" ]] || fail "expected Exec=$exec_line to resolve to $binary, not $resolved"
-(cd / && PATH=$root/usr/bin:$PATH exec "$exec_line") >"$work/game.log" 2>&1 &
-game_pid=$!
-
-find_window() {
-    kill -0 "$game_pid" 2>/dev/null || return 0
-    window=$(xdotool search --onlyvisible --name '^Quibbit$' 2>/dev/null | head -n1) || true
-    [[ -n $window ]]
-}
-window=""
-poll 15 find_window || fail "expected a visible window titled 'Quibbit' within 15 s"
-if [[ -z $window ]]; then
-    status=0
-    wait "$game_pid" || status=$?
-    game_pid=""
-    fail "expected the installed game to keep running, but it quit with status $status"
-fi
+run_game env -C / PATH="$root/usr/bin:$PATH" "$exec_line"
 
 # Window managers on X11 pair the window with the menu entry through its class.
 class=$(xprop -id "$window" WM_CLASS) || fail "expected to read WM_CLASS of window $window"
@@ -151,11 +85,6 @@ class=$(xprop -id "$window" WM_CLASS) || fail "expected to read WM_CLASS of wind
     fail "expected the window's WM_CLASS to end with StartupWMClass '$wm_class', found '$class'"
 
 "$close_window" "$window" || fail "expected to send WM_DELETE_WINDOW to window $window"
-game_exited() { ! kill -0 "$game_pid" 2>/dev/null; }
-poll 5 game_exited || fail "expected the game to exit within 5 s of closing its window"
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
-((status == 0)) || fail "expected exit status 0 after closing the window, got $status"
+expect_clean_exit 5 "closing its window"
 
 echo "PASS: $(basename "$deb"): fields, computed dependencies, installed tree, start and close"
