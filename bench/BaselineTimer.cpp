@@ -1,6 +1,6 @@
 #include "BaselineTimer.h"
 
-#include "MonotonicClock.h"
+#include "platform/MonotonicClock.h"
 
 #include <QCoreApplication>
 #include <QTimerEvent>

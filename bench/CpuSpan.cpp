@@ -1,8 +1,8 @@
 #include "CpuSpan.h"
 
-#include "MonotonicClock.h"
 #include "ProbeApplication.h"
 #include "ProcessFigures.h"
+#include "platform/MonotonicClock.h"
 
 #include <chrono>
 

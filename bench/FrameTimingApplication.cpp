@@ -1,6 +1,6 @@
 #include "FrameTimingApplication.h"
 
-#include "MonotonicClock.h"
+#include "platform/MonotonicClock.h"
 
 #include <QPaintEvent>
 #include <QWidget>

@@ -4,10 +4,12 @@
 #include "ProbeApplication.h"
 #include "ProbeModes.h"
 #include "SquareLoopPilot.h"
-#include "ZeroRandom.h"
+#include "fakes/ScriptedRandom.h"
 #include "platform/ClockSeededRandom.h"
 #include "platform/ProjectIdentity.h"
 #include "platform/qt/QtTimer.h"
+#include "support/QtTimerPeer.h"
+#include "support/frmSnakePeer.h"
 #include "ui/AppWindows.h"
 #include "ui/frmSnake.h"
 
@@ -23,7 +25,8 @@ int main(int argc, char* argv[]) {
 
     // Apples on (1, 1) keep the steered game clear of them; otherwise the game's own generator.
     quibbit::ClockSeededRandom clockRandoms;
-    quibbit::bench::ZeroRandom zeroRandoms;
+    quibbit::fakes::ScriptedRandom zeroRandoms;
+    zeroRandoms.WhenEmpty = [] { return 0.0F; };
     quibbit::Random& randoms = play ? static_cast<quibbit::Random&>(zeroRandoms) : clockRandoms;
     quibbit::AppWindows windows(randoms, identity);
     QObject::connect(&windows, &quibbit::AppWindows::AllClosed, &application, &QApplication::quit);
@@ -31,7 +34,8 @@ int main(int argc, char* argv[]) {
 
     quibbit::frmSnake* window = windows.Main();
     application.WatchWindow(window);
-    application.WatchTimer(&window->MoveTimer().Source());
+    application.WatchTimer(
+        &quibbit::QtTimerPeer::Source(quibbit::frmSnakePeer::MoveTimer(*window)));
     std::unique_ptr<quibbit::bench::CpuSpan> span;
     QObject::connect(&application, &quibbit::bench::ProbeApplication::FirstPainted, &application,
                      [&] {
@@ -43,7 +47,7 @@ int main(int argc, char* argv[]) {
                          if (play) {
                              auto* pilot = new quibbit::bench::SquareLoopPilot(*window);
                              window->findChild<QAction*>(QStringLiteral("mnuNewGame"))->trigger();
-                             window->MoveTimer().SetTimerInterval(50);
+                             quibbit::frmSnakePeer::MoveTimer(*window).SetTimerInterval(50);
                              pilot->Restart();
                          }
                          span = quibbit::bench::MeasureSpan(application, mode.Seconds);

@@ -1,4 +1,4 @@
-#include "NullControls.h"
+#include "fakes/FakeMainWindow.h"
 #include "game/MovementTick.h"
 
 #include <benchmark/benchmark.h>
@@ -52,8 +52,12 @@ void BM_MovementTick(benchmark::State& benchState) {
         headingAfter[index] = HeadingBetween(path[index], path[(index + 1) % pathLength]);
     }
 
-    NullWindow window(Columns + 1, Rows + 1);
-    GameState state;
+    // Recording would time the log, not the rules.
+    fakes::FakeMainWindow window;
+    window.StopRecording();
+    window.picGame.Width = Columns + 1;
+    window.picGame.Height = Rows + 1;
+    GameState& state = window.State;
     // Full length: the head on path[length - 1], the tail on path[0].
     for (int slot = 0; slot < length; ++slot) {
         state.TrailX[slot] = static_cast<std::int16_t>(path[length - 1 - slot].first);
@@ -65,7 +69,6 @@ void BM_MovementTick(benchmark::State& benchState) {
     state.MaxLength = static_cast<std::int16_t>(length);
     state.AppleX = NoAppleColumn;
     state.AppleY = NoAppleRow;
-    window.lblLives.SetLabelText("3");
     int headIndex = length - 1;
 
     for (auto _ : benchState) {
@@ -73,7 +76,7 @@ void BM_MovementTick(benchmark::State& benchState) {
         MovementTick(state, window.Controls);
         headIndex = (headIndex + 1) % pathLength;
     }
-    if (window.lblLives.LabelText() != "3") {
+    if (window.lblLives.Text != "3") {
         benchState.SkipWithError("the snake crashed");
     }
     benchState.SetComplexityN(length);

@@ -1,6 +1,6 @@
 #include "ProbeApplication.h"
 
-#include "MonotonicClock.h"
+#include "platform/MonotonicClock.h"
 
 #include <QWidget>
 

@@ -1,6 +1,8 @@
 #include "SquareLoopPilot.h"
 
 #include "platform/qt/QtTimer.h"
+#include "support/QtTimerPeer.h"
+#include "support/frmSnakePeer.h"
 #include "ui/frmSnake.h"
 
 #include <QPushButton>
@@ -20,7 +22,8 @@ SquareLoopPilot::SquareLoopPilot(frmSnake& window)
         throw std::runtime_error("expected the window's cmdLeft and cmdRight buttons");
     }
     // Connected after the window's own tick, so each turn lands between two ticks.
-    connect(&window.MoveTimer().Source(), &QTimer::timeout, this, &SquareLoopPilot::AfterTick);
+    connect(&QtTimerPeer::Source(frmSnakePeer::MoveTimer(window)), &QTimer::timeout, this,
+            &SquareLoopPilot::AfterTick);
 }
 
 void SquareLoopPilot::AfterTick() {

@@ -2,8 +2,8 @@
 // window, runs alternating between the two, medians and ratios.
 //
 // Usage: quibbit-startup-bench [--runs N] [--warmup N] GAME_PROBE BARE_PROBE
-#include "MonotonicClock.h"
 #include "Stats.h"
+#include "platform/MonotonicClock.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -4,9 +4,12 @@
 #include "FrameTimingApplication.h"
 #include "SquareLoopPilot.h"
 #include "Stats.h"
-#include "ZeroRandom.h"
+#include "fakes/ScriptedRandom.h"
 #include "platform/qt/QtBoardSurface.h"
 #include "platform/qt/QtTimer.h"
+#include "support/QtBoardSurfacePeer.h"
+#include "support/QtTimerPeer.h"
+#include "support/frmSnakePeer.h"
 #include "ui/frmSnake.h"
 
 #include <QAction>
@@ -107,7 +110,9 @@ void Dump(const QString& path, const std::vector<std::int64_t>& game,
 }
 
 int Run(FrameTimingApplication& application, int intervalMs, int ticks, const QString& dump) {
-    ZeroRandom randoms;
+    // Apples on (1, 1), clear of the square the pilot steers.
+    fakes::ScriptedRandom randoms;
+    randoms.WhenEmpty = [] { return 0.0F; };
     auto window = std::make_unique<frmSnake>(randoms);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();
@@ -119,13 +124,13 @@ int Run(FrameTimingApplication& application, int intervalMs, int ticks, const QS
     auto* board = window->findChild<QtBoardSurface*>(QStringLiteral("picGame"));
     auto* newGame = window->findChild<QAction*>(QStringLiteral("mnuNewGame"));
     auto* lives = window->findChild<QLabel*>(QStringLiteral("lblLives"));
-    QTimer& gameTimer = window->MoveTimer().Source();
+    QTimer& gameTimer = QtTimerPeer::Source(frmSnakePeer::MoveTimer(*window));
     auto* pilot = new SquareLoopPilot(*window);
 
     QEventLoop gameLoop;
     QObject::connect(pilot, &SquareLoopPilot::Ticked, &gameLoop, [&](int tick) {
         if (tick == ticks) {
-            window->MoveTimer().SetTimerRunning(false);
+            frmSnakePeer::MoveTimer(*window).SetTimerRunning(false);
             // Time for the last tick's repaint to land.
             QTimer::singleShot(100, &gameLoop, &QEventLoop::quit);
         }
@@ -133,7 +138,7 @@ int Run(FrameTimingApplication& application, int intervalMs, int ticks, const QS
     BaselineTimer baseline(intervalMs, ticks, Qt::CoarseTimer);
     application.Watch(&gameTimer, board);
     newGame->trigger();
-    window->MoveTimer().SetTimerInterval(intervalMs);
+    frmSnakePeer::MoveTimer(*window).SetTimerInterval(intervalMs);
     pilot->Restart();
     baseline.StartOnOwnThread();
     gameLoop.exec();
@@ -170,9 +175,10 @@ int Run(FrameTimingApplication& application, int intervalMs, int ticks, const QS
     const TickFigures bare = TickDeviation(baseline.TickNs(), intervalMs);
     const FrameFigures frames = FrameCost(gameFrames);
     const FrameFigures whole = FrameCost(wholeFrames);
-    const QRect dot = board->DotRect(25, 12);
-    const double dotArea = static_cast<double>(dot.width()) * dot.height() /
-                           (board->BoardPixelRatio() * board->BoardPixelRatio());
+    const QRect dot = QtBoardSurfacePeer::DotRect(*board, 25, 12);
+    const double dotArea =
+        static_cast<double>(dot.width()) * dot.height() /
+        (QtBoardSurfacePeer::PixelRatio(*board) * QtBoardSurfacePeer::PixelRatio(*board));
     const double boardArea = static_cast<double>(board->width()) * board->height();
 
     std::printf("\n== Tick timing and frame cost: platform %s, interval %d ms, %zu ticks ==\n",

@@ -28,16 +28,8 @@ CoordinateRange AppleRange(float extent) {
     return {std::min(low, high), std::max(low, high)};
 }
 
-} // namespace
-
-void TakeAppleCell(GameState& state, const Surface& surface, Random& randoms) {
-    float width = surface.SurfaceWidth();
-    state.AppleX = AppleCoordinate(randoms.NextRandom(), width);
-    float height = surface.SurfaceHeight();
-    state.AppleY = AppleCoordinate(randoms.NextRandom(), height);
-}
-
-bool AppleCellFree(const GameState& state, const Surface& surface) {
+// Whether some cell the apple rule can give is free of trail slots 0 to SnakeLength.
+bool FreeAppleCellLeft(const GameState& state, const Surface& surface) {
     CoordinateRange columns = AppleRange(surface.SurfaceWidth());
     CoordinateRange rows = AppleRange(surface.SurfaceHeight());
     long cellCount = static_cast<long>(columns.Count()) * rows.Count();
@@ -62,6 +54,37 @@ bool AppleCellFree(const GameState& state, const Surface& surface) {
         }
     }
     return takenCount < cellCount;
+}
+
+bool AppleOnTrail(const GameState& state) {
+    for (int slot = 0; slot <= state.SnakeLength; ++slot) {
+        if (CellEquals(state.TrailX[slot], state.AppleX) &&
+            CellEquals(state.TrailY[slot], state.AppleY)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void DrawAppleCandidate(GameState& state, const Surface& surface, Random& randoms) {
+    float width = surface.SurfaceWidth();
+    state.AppleX = AppleCoordinate(randoms.NextRandom(), width);
+    float height = surface.SurfaceHeight();
+    state.AppleY = AppleCoordinate(randoms.NextRandom(), height);
+}
+
+bool PlaceAppleOffTrail(GameState& state, const Surface& surface, Random& randoms) {
+    if (!FreeAppleCellLeft(state, surface)) {
+        state.AppleX = NoAppleColumn;
+        state.AppleY = NoAppleRow;
+        return false;
+    }
+    do {
+        DrawAppleCandidate(state, surface, randoms);
+    } while (AppleOnTrail(state));
+    return true;
 }
 
 } // namespace quibbit

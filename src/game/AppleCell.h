@@ -7,9 +7,11 @@
 namespace quibbit {
 
 // Writes a candidate apple cell to AppleX, then AppleY; draws two random numbers, column first.
-void TakeAppleCell(GameState& state, const Surface& surface, Random& randoms);
+void DrawAppleCandidate(GameState& state, const Surface& surface, Random& randoms);
 
-// Whether some cell the apple rule can give is free of trail slots 0 to SnakeLength.
-bool AppleCellFree(const GameState& state, const Surface& surface);
+// Draws candidates until one is free of trail slots 0 to SnakeLength and returns true. When no
+// cell the apple rule can give is free, draws nothing, puts the apple on the no-apple cell and
+// returns false.
+bool PlaceAppleOffTrail(GameState& state, const Surface& surface, Random& randoms);
 
 } // namespace quibbit

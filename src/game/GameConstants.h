@@ -20,8 +20,13 @@ constexpr std::int16_t HeadingUp = 2;
 constexpr std::int16_t HeadingRight = 3;
 constexpr std::int16_t HeadingCount = 4;
 
-// One slot more than the 51 x 25 cells; the body never gets near it.
-constexpr int TrailSlots = 1276;
+// The board's scale: columns 0 and BoardColumns - 1, rows 0 and BoardRows - 1 are wall.
+constexpr int BoardColumns = 51;
+constexpr int BoardRows = 25;
+
+// One slot more than the board has cells. A body that does not bite itself holds distinct cells
+// inside the walls, plus the start cell on the wall row, so it never gets near the end.
+constexpr int TrailSlots = BoardColumns * BoardRows + 1;
 
 // A fresh board: a one-cell snake on the top wall row, heading down.
 constexpr std::int16_t StartColumn = 25;

@@ -10,6 +10,7 @@
 #include "platform/Timer.h"
 
 #include <array>
+#include <cstddef>
 
 namespace quibbit {
 
@@ -26,5 +27,15 @@ struct GameControls {
     MessageBox& Messages;
     Random& Randoms;
 };
+
+// The rules' view of a window's speed items, in menu order: Fast, Medium, Slow.
+template <typename Item>
+std::array<CheckItem*, SpeedItemCount> SpeedItemsOf(std::array<Item, SpeedItemCount>& items) {
+    std::array<CheckItem*, SpeedItemCount> pointers{};
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        pointers[index] = &items[index];
+    }
+    return pointers;
+}
 
 } // namespace quibbit

@@ -26,4 +26,10 @@ struct GameState {
     std::int16_t GrowthPerApple = 0;
 };
 
+// A trail slot that was never written holds 0, so it equals 0 and nothing else.
+// Inline: the tick's bite test calls it for every slot of the body.
+constexpr bool CellEquals(std::int16_t cell, std::int16_t value) {
+    return cell == value;
+}
+
 } // namespace quibbit

@@ -2,10 +2,12 @@
 
 #include "game/AppleCell.h"
 #include "game/Arithmetic16.h"
+#include "game/HeadingStep.h"
 #include "game/ResetBoard.h"
 #include "platform/Conversions.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 
 namespace quibbit {
@@ -19,22 +21,9 @@ double CounterValue(const Label& counter) {
 }
 
 void MoveHead(GameState& state) {
-    switch (state.Direction) {
-    case HeadingDown:
-        state.HeadY = SaturatingAdd16(state.HeadY, 1);
-        break;
-    case HeadingLeft:
-        state.HeadX = SaturatingAdd16(state.HeadX, -1);
-        break;
-    case HeadingUp:
-        state.HeadY = SaturatingAdd16(state.HeadY, -1);
-        break;
-    case HeadingRight:
-        state.HeadX = SaturatingAdd16(state.HeadX, 1);
-        break;
-    default:
-        break;
-    }
+    const HeadingStep step = StepFor(state.Direction);
+    state.HeadX = SaturatingAdd16(state.HeadX, step.Columns);
+    state.HeadY = SaturatingAdd16(state.HeadY, step.Rows);
 }
 
 void ShiftTrail(GameState& state) {
@@ -95,22 +84,10 @@ void LoseLife(GameState& state, GameControls& controls, Crash crash) {
 }
 
 void PlaceNewApple(GameState& state, GameControls& controls) {
-    if (!AppleCellFree(state, controls.picGame)) {
-        // A full board gets no apple, and nothing can be eaten until the next board.
-        state.AppleX = NoAppleColumn;
-        state.AppleY = NoAppleRow;
-        return;
+    // A full board gets no apple, and nothing can be eaten until the next board.
+    if (PlaceAppleOffTrail(state, controls.picGame, controls.Randoms)) {
+        controls.picGame.PlotDot(state.AppleX, state.AppleY, AppleColour);
     }
-    bool onSnake = true;
-    while (onSnake) {
-        TakeAppleCell(state, controls.picGame, controls.Randoms);
-        onSnake = false;
-        for (int slot = 0; slot <= state.SnakeLength && !onSnake; ++slot) {
-            onSnake = CellEquals(state.TrailX[slot], state.AppleX) &&
-                      CellEquals(state.TrailY[slot], state.AppleY);
-        }
-    }
-    controls.picGame.PlotDot(state.AppleX, state.AppleY, AppleColour);
 }
 
 void EatApple(GameState& state, GameControls& controls) {
@@ -134,6 +111,9 @@ void ChangeLevel(GameState& state, GameControls& controls) {
 } // namespace
 
 void MovementTick(GameState& state, GameControls& controls) {
+    // A tick reads and writes trail slots up to SnakeLength + 1. The body holds distinct cells
+    // inside the walls (and the start cell), so it stays far short of the trail's end.
+    assert(state.SnakeLength >= 0 && state.SnakeLength + 1 < TrailSlots);
     MoveHead(state);
     ShiftTrail(state);
     controls.picGame.PlotDot(state.HeadX, state.HeadY);

@@ -14,7 +14,7 @@ void ResetBoard(GameState& state, GameControls& controls) {
     state.TrailX[0] = StartColumn;
     state.TrailY[0] = StartRow;
     // The body is the start cell on the wall row, which no apple cell can be.
-    TakeAppleCell(state, controls.picGame, controls.Randoms);
+    DrawAppleCandidate(state, controls.picGame, controls.Randoms);
     controls.picGame.PlotDot(state.AppleX, state.AppleY, AppleColour);
     state.Direction = HeadingDown;
     state.Crashed = FlagClear;

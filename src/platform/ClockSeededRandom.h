@@ -15,9 +15,9 @@ public:
     // (a float built by dividing a wider integer can round up to 1.0).
     float NextRandom() override;
 
-    void Seed(std::uint32_t seed) { Generator.seed(seed); }
-
 private:
+    friend class ClockSeededRandomPeer;
+
     std::mt19937 Generator;
 };
 

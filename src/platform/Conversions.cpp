@@ -1,8 +1,8 @@
 #include "platform/Conversions.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace quibbit {
@@ -20,9 +20,11 @@ std::string RealToText(double value) {
         // Avoids "-0".
         return "0";
     }
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.0f", whole);
-    return buffer;
+    // Every digit of the largest double, its sign and no more.
+    std::array<char, std::numeric_limits<double>::max_exponent10 + 2> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), whole,
+                                       std::chars_format::fixed, 0);
+    return {digits.data(), written.ptr};
 }
 
 double TextToReal(std::string_view text) {
@@ -44,12 +46,8 @@ std::int16_t RoundToInt16(double value) {
     if (std::isnan(value)) {
         return 0;
     }
-    double floor = std::floor(value);
-    double fraction = value - floor;
-    double nearest = floor;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(floor, 2.0) != 0.0)) {
-        nearest = floor + 1.0;
-    }
+    // The default rounding mode rounds to nearest, exact halves to even.
+    const double nearest = std::nearbyint(value);
     if (nearest < lowest) {
         return std::numeric_limits<std::int16_t>::min();
     }

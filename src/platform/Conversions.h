@@ -14,10 +14,5 @@ std::string RealToText(double value);
 double TextToReal(std::string_view text);
 // To nearest, exact halves to even; saturates outside the 16-bit range.
 std::int16_t RoundToInt16(double value);
-// A trail slot that was never written holds 0, so it equals 0 and nothing else.
-// Inline: the tick's bite test calls it for every slot of the body.
-constexpr bool CellEquals(std::int16_t cell, std::int16_t value) {
-    return cell == value;
-}
 
 } // namespace quibbit

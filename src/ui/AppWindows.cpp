@@ -2,6 +2,7 @@
 
 #include "platform/AppIdentity.h"
 #include "ui/AppIcon.h"
+#include "ui/design/AboutTexts.h"
 #include "ui/frmAbout.h"
 #include "ui/frmInstructions.h"
 #include "ui/frmSnake.h"
@@ -20,7 +21,7 @@ void ShowInFront(QWidget& window) {
 
 void AppWindows::SetUpApplication(const AppIdentity& identity) {
     QApplication::setApplicationName(QString::fromStdString(identity.AppTitle()));
-    QApplication::setApplicationVersion(QStringLiteral(QUIBBIT_VERSION));
+    QApplication::setApplicationVersion(QString::fromStdString(VersionText(identity.AppVersion())));
     QApplication::setWindowIcon(AppIcon());
     // Wayland compositors and docks pair the windows with the installed desktop entry by this.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUIBBIT_APP_ID));

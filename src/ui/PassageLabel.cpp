@@ -1,6 +1,6 @@
 #include "ui/PassageLabel.h"
 
-#include "platform/Passages.h"
+#include "ui/design/Passages.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Twips.h"
+#include "ui/design/Twips.h"
 
 #include <QWidget>
 

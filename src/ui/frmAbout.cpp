@@ -1,10 +1,10 @@
 #include "ui/frmAbout.h"
 
-#include "platform/AboutTexts.h"
 #include "platform/qt/TaskbarHint.h"
-#include "ui/HelpLayout.h"
-#include "ui/HelpTexts.h"
 #include "ui/Placement.h"
+#include "ui/design/AboutTexts.h"
+#include "ui/design/HelpLayout.h"
+#include "ui/design/HelpTexts.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -2,10 +2,10 @@
 
 #include "platform/qt/TaskbarHint.h"
 #include "ui/AppIcon.h"
-#include "ui/HelpLayout.h"
-#include "ui/HelpTexts.h"
 #include "ui/PassageLabel.h"
 #include "ui/Placement.h"
+#include "ui/design/HelpLayout.h"
+#include "ui/design/HelpTexts.h"
 
 #include <QPushButton>
 

@@ -12,31 +12,39 @@
 #include "platform/qt/QtSwitch.h"
 #include "platform/qt/QtTimer.h"
 #include "ui/Placement.h"
-#include "ui/SnakeLayout.h"
+#include "ui/design/SnakeLayout.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <utility>
 
 namespace quibbit {
 
-// The rules' view of the window's controls.
-struct frmSnake::Toolkit {
-    Toolkit(frmSnake& window)
-        : Board(*window.picGame), Apples(*window.lblApples), Lives(*window.lblLives),
-          Score(*window.lblScore), Left(*window.cmdLeft),
-          Right(*window.cmdRight), Speeds{QtCheckItem(*window.mnuSpeed[0]),
-                                          QtCheckItem(*window.mnuSpeed[1]),
-                                          QtCheckItem(*window.mnuSpeed[2])},
-          Messages(&window), Controls{Board,    *window.tmrMove,
-                                      Apples,   Lives,
-                                      Score,    Left,
-                                      Right,    {&Speeds[0], &Speeds[1], &Speeds[2]},
-                                      Messages, window.Randoms} {}
+namespace {
 
-    QtBoardSurface& Board;
+template <std::size_t... Index>
+std::array<QtCheckItem, SpeedItemCount>
+WrapSpeedItems(const std::array<QAction*, SpeedItemCount>& actions, std::index_sequence<Index...>) {
+    return {QtCheckItem(*actions[Index])...};
+}
+
+} // namespace
+
+// The window's controls as the rules reach them: an adapter per control and the rules' view.
+struct frmSnake::ControlAdapters {
+    explicit ControlAdapters(frmSnake& window)
+        : Apples(*window.lblApples), Lives(*window.lblLives), Score(*window.lblScore),
+          Left(*window.cmdLeft), Right(*window.cmdRight),
+          Speeds(WrapSpeedItems(window.mnuSpeed, std::make_index_sequence<SpeedItemCount>())),
+          Messages(&window), Controls{*window.picGame, *window.tmrMove,
+                                      Apples,          Lives,
+                                      Score,           Left,
+                                      Right,           SpeedItemsOf(Speeds),
+                                      Messages,        window.Randoms} {}
+
     QtLabel Apples;
     QtLabel Lives;
     QtLabel Score;
@@ -83,7 +91,7 @@ frmSnake::frmSnake(Random& randoms, QWidget* parent)
     // The client area is fixed; the window is that plus the menu bar, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     tmrMove->SetTimerInterval(DesignedTimerInterval);
-    Services = std::make_unique<Toolkit>(*this);
+    Adapters = std::make_unique<ControlAdapters>(*this);
     WireEvents();
     // Load: seeding is all it does.
     Randoms.SeedRandomFromClock();
@@ -165,14 +173,13 @@ void frmSnake::BuildMenus() {
 }
 
 void frmSnake::WireEvents() {
-    GameControls& controls = Services->Controls;
+    GameControls& controls = Adapters->Controls;
     new KeyPreviewFilter(*this, [this](std::int16_t keyCode, std::int16_t shift) {
         SteerByKey(State, keyCode, shift);
     });
     connect(cmdLeft, &QPushButton::clicked, this, [this] { TurnLeft(State); });
     connect(cmdRight, &QPushButton::clicked, this, [this] { TurnRight(State); });
-    connect(&tmrMove->Source(), &QTimer::timeout, this,
-            [this, &controls] { MovementTick(State, controls); });
+    tmrMove->ConnectTick(this, [this, &controls] { MovementTick(State, controls); });
     connect(mnuNewGame, &QAction::triggered, this, [this, &controls] { NewGame(State, controls); });
     for (int index = 0; index < SpeedItemCount; ++index) {
         connect(mnuSpeed[index], &QAction::triggered, this, [this, index] { OnSpeedItem(index); });
@@ -183,7 +190,7 @@ void frmSnake::WireEvents() {
 
 void frmSnake::OnSpeedItem(int index) {
     // The item toggled its own mark before this runs; the rule sets every mark afresh.
-    SelectSpeed(Services->Controls, static_cast<std::int16_t>(index));
+    SelectSpeed(Adapters->Controls, static_cast<std::int16_t>(index));
 }
 
 } // namespace quibbit

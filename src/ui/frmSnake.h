@@ -25,15 +25,13 @@ public:
     explicit frmSnake(Random& randoms, QWidget* parent = nullptr);
     ~frmSnake() override;
 
-    GameState& Game() { return State; }
-    QtTimer& MoveTimer() { return *tmrMove; }
-
 Q_SIGNALS:
     void InstructionsRequested();
     void AboutRequested();
 
 private:
-    struct Toolkit;
+    friend class frmSnakePeer;
+    struct ControlAdapters;
 
     void BuildControls();
     void BuildMenus();
@@ -57,7 +55,7 @@ private:
 
     Random& Randoms;
     GameState State;
-    std::unique_ptr<Toolkit> Services;
+    std::unique_ptr<ControlAdapters> Adapters;
 };
 
 } // namespace quibbit

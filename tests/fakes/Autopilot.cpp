@@ -1,5 +1,7 @@
 #include "fakes/Autopilot.h"
 
+#include "game/HeadingStep.h"
+
 #include <cstdlib>
 #include <utility>
 
@@ -10,16 +12,8 @@ namespace {
 using Cell = std::pair<int, int>;
 
 Cell NextCell(const GameState& state, std::int16_t direction) {
-    switch (direction) {
-    case HeadingDown:
-        return {state.HeadX, state.HeadY + 1};
-    case HeadingLeft:
-        return {state.HeadX - 1, state.HeadY};
-    case HeadingUp:
-        return {state.HeadX, state.HeadY - 1};
-    default:
-        return {state.HeadX + 1, state.HeadY};
-    }
+    const HeadingStep step = StepFor(direction);
+    return {state.HeadX + step.Columns, state.HeadY + step.Rows};
 }
 
 bool Safe(const GameState& state, Cell cell, int lastColumn, int lastRow) {

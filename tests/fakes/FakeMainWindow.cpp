@@ -9,7 +9,7 @@ namespace quibbit::fakes {
 
 FakeMainWindow::FakeMainWindow()
     : Controls{picGame,  tmrMove, lblApples, lblLives,
-               lblScore, cmdLeft, cmdRight,  {&mnuSpeed[0], &mnuSpeed[1], &mnuSpeed[2]},
+               lblScore, cmdLeft, cmdRight,  SpeedItemsOf(mnuSpeed),
                Messages, Randoms} {
     tmrMove.Interval = DesignedTimerInterval;
     mnuSpeed[DesignedSpeedIndex].Checked = true;
@@ -48,6 +48,11 @@ bool FakeMainWindow::ClickRight() {
 bool FakeMainWindow::PressKey(std::int16_t keyCode, std::int16_t shift) {
     SteerByKey(State, keyCode, shift);
     return true;
+}
+
+void FakeMainWindow::StopRecording() {
+    picGame.Recording = false;
+    Messages.Recording = false;
 }
 
 bool FakeMainWindow::TimerEvent() {

@@ -31,6 +31,8 @@ public:
     bool ClickRight();
     bool PressKey(std::int16_t keyCode, std::int16_t shift = 0);
     bool TimerEvent();
+    // Keeps no record of dots and boxes from now on, for runs that only time the rules.
+    void StopRecording();
 
     CallLog Log;
     FakeSurface picGame{Log};
@@ -40,7 +42,7 @@ public:
     FakeLabel lblScore{"0"};
     FakeSwitch cmdLeft;
     FakeSwitch cmdRight;
-    std::array<FakeCheckItem, 3> mnuSpeed;
+    std::array<FakeCheckItem, SpeedItemCount> mnuSpeed;
     FakeMessageBox Messages{Log};
     ScriptedRandom Randoms;
 

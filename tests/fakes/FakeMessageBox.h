@@ -13,13 +13,16 @@ public:
     explicit FakeMessageBox(CallLog& log) : Log(log) {}
 
     void ShowMessage(const std::string& prompt, const std::string& title) override {
-        Log.emplace_back(MessageCall{prompt, title});
+        if (Recording) {
+            Log.emplace_back(MessageCall{prompt, title});
+        }
         if (WhileOpen) {
             WhileOpen();
         }
     }
 
     std::function<void()> WhileOpen;
+    bool Recording = true;
 
 private:
     CallLog& Log;

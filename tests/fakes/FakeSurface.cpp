@@ -11,16 +11,25 @@ std::pair<int, int> PointOf(float x, float y) {
 } // namespace
 
 void FakeSurface::ClearSurface() {
+    if (!Recording) {
+        return;
+    }
     Log.emplace_back(ClearCall{});
     Painted.clear();
 }
 
 void FakeSurface::PlotDot(float x, float y) {
+    if (!Recording) {
+        return;
+    }
     Log.emplace_back(DotCall{x, y, true, 0});
     Painted[PointOf(x, y)] = Foreground;
 }
 
 void FakeSurface::PlotDot(float x, float y, Colour colour) {
+    if (!Recording) {
+        return;
+    }
     Log.emplace_back(DotCall{x, y, false, colour});
     Painted[PointOf(x, y)] = colour;
 }

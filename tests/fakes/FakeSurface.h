@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fakes/CallLog.h"
+#include "game/GameConstants.h"
 #include "platform/Surface.h"
 
 #include <map>
@@ -9,7 +10,8 @@
 
 namespace quibbit::fakes {
 
-// A 51 x 25 board that logs every call and remembers the colour last plotted on each point.
+// A board of the game's size, unless a test sets another, that logs every call and remembers the
+// colour last plotted on each point.
 class FakeSurface : public Surface {
 public:
     explicit FakeSurface(CallLog& log) : Log(log) {}
@@ -26,10 +28,12 @@ public:
     // Every point plotted since the last clear, with its last colour.
     const std::map<std::pair<int, int>, Colour>& PaintedPoints() const { return Painted; }
 
-    float Width = 51;
-    float Height = 25;
+    float Width = BoardColumns;
+    float Height = BoardRows;
     Colour Foreground = 0x00C000;
     Colour Background = 0xFFFFFF;
+    // Off, the board logs and remembers nothing.
+    bool Recording = true;
 
 private:
     CallLog& Log;

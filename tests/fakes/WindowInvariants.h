@@ -11,7 +11,7 @@ namespace quibbit::fakes {
 // holds what that event did. Returns the first broken promise, or nothing.
 class WindowInvariants {
 public:
-    explicit WindowInvariants(const FakeMainWindow& window) : Window(window) {}
+    explicit WindowInvariants(const FakeMainWindow& window) : Observed(window) {}
 
     // Call after each event; `Log` must hold only that event's calls.
     std::optional<std::string> Check();
@@ -23,7 +23,7 @@ private:
     std::optional<std::string> CheckNewApple() const;
     std::optional<std::string> CheckBoardImage() const;
 
-    const FakeMainWindow& Window;
+    const FakeMainWindow& Observed;
     bool BoardStarted = false;
 };
 

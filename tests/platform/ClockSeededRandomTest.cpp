@@ -6,11 +6,20 @@
 #include <set>
 
 namespace quibbit {
+
+// A fixed seed, so a statistical test is the same run every time.
+class ClockSeededRandomPeer {
+public:
+    static void Seed(ClockSeededRandom& randoms, std::uint32_t seed) {
+        randoms.Generator.seed(seed);
+    }
+};
+
 namespace {
 
 TEST(ClockSeededRandom, GivesUniformSinglesInTheHalfOpenUnitRange) {
     ClockSeededRandom randoms;
-    randoms.Seed(12345);
+    ClockSeededRandomPeer::Seed(randoms, 12345);
     double sum = 0;
     constexpr int Draws = 200000;
     int lowerHalf = 0;

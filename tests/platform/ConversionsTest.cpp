@@ -62,12 +62,5 @@ TEST(RoundToInt16, TakesNotANumberAsZero) {
     EXPECT_EQ(RoundToInt16(std::numeric_limits<double>::quiet_NaN()), 0);
 }
 
-TEST(CellEquals, AnUnwrittenSlotEqualsZeroAndNothingElse) {
-    EXPECT_TRUE(CellEquals(0, 0));
-    EXPECT_FALSE(CellEquals(0, 25));
-    EXPECT_TRUE(CellEquals(25, 25));
-    EXPECT_FALSE(CellEquals(-1, 1));
-}
-
 } // namespace
 } // namespace quibbit

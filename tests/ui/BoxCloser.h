@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/qt/QtTimer.h"
+#include "support/QtTimerPeer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,8 +37,8 @@ private:
         if (box == nullptr) {
             return;
         }
-        Boxes.push_back({box->windowTitle(), box->text(), Timer.IsRunning(), box->standardButtons(),
-                         box->icon(), box->windowModality()});
+        Boxes.push_back({box->windowTitle(), box->text(), QtTimerPeer::IsRunning(Timer),
+                         box->standardButtons(), box->icon(), box->windowModality()});
         box->button(QMessageBox::Ok)->click();
     }
 

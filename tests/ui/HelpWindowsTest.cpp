@@ -1,9 +1,11 @@
 #include "fakes/ScriptedRandom.h"
 #include "platform/AppIdentity.h"
 #include "platform/qt/QtTimer.h"
+#include "support/QtTimerPeer.h"
+#include "support/frmSnakePeer.h"
 #include "ui/AppWindows.h"
-#include "ui/HelpTexts.h"
 #include "ui/PassageLabel.h"
+#include "ui/design/HelpTexts.h"
 #include "ui/frmAbout.h"
 #include "ui/frmInstructions.h"
 #include "ui/frmSnake.h"
@@ -198,10 +200,10 @@ TEST_F(HelpWindowsTest, TheGameKeepsTickingWhileEitherWindowIsActive) {
     Windows.OpenInstructions();
     Windows.OpenAbout();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Windows.About()));
-    const int lengthBefore = main->Game().SnakeLength;
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return main->Game().SnakeLength >= lengthBefore + 2; }, 2000));
-    EXPECT_TRUE(main->MoveTimer().IsRunning());
+    const int lengthBefore = frmSnakePeer::Game(*main).SnakeLength;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return frmSnakePeer::Game(*main).SnakeLength >= lengthBefore + 2; }, 2000));
+    EXPECT_TRUE(QtTimerPeer::IsRunning(frmSnakePeer::MoveTimer(*main)));
 }
 
 TEST_F(HelpWindowsTest, AllClosedOnlyOnceTheLastWindowIsGone) {

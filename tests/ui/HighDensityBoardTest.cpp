@@ -1,5 +1,6 @@
 // Built to run at a scale factor of 2: two device pixels to a logical one.
 #include "platform/qt/QtBoardSurface.h"
+#include "support/QtBoardSurfacePeer.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -16,8 +17,8 @@ TEST(HighDensityBoard, KeepsItsDrawingAtFullDeviceResolution) {
     board.ClearSurface();
     board.PlotDot(25, 12, 255);
 
-    EXPECT_EQ(board.BoardImage().size(), QSize(922, 490));
-    const QRect dot = board.DotRect(25, 12);
+    EXPECT_EQ(QtBoardSurfacePeer::Pixels(board).size(), QSize(922, 490));
+    const QRect dot = QtBoardSurfacePeer::DotRect(board, 25, 12);
     EXPECT_EQ(dot.size(), QSize(20, 20));
 
     // What reaches the screen is the image pixel for pixel: a sharp edge, no scaled blur.

@@ -2,6 +2,9 @@
 #include "fakes/Autopilot.h"
 #include "fakes/ScriptedRandom.h"
 #include "platform/qt/QtBoardSurface.h"
+#include "support/QtBoardSurfacePeer.h"
+#include "support/QtTimerPeer.h"
+#include "support/frmSnakePeer.h"
 #include "ui/frmSnake.h"
 
 #include <QAction>
@@ -23,11 +26,11 @@ TEST(LongPlayWindow, TwentyThousandTicksEndWithTheBoardShowingWhatTheRulesHold) 
     QPointer<frmSnake> window = new frmSnake(randoms);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    BoxCloser closer(window->MoveTimer());
+    BoxCloser closer(frmSnakePeer::MoveTimer(*window));
     auto* left = window->findChild<QPushButton*>("cmdLeft");
     auto* right = window->findChild<QPushButton*>("cmdRight");
     auto* board = window->findChild<QtBoardSurface*>("picGame");
-    QTimer& timer = window->MoveTimer().Source();
+    QTimer& timer = QtTimerPeer::Source(frmSnakePeer::MoveTimer(*window));
 
     window->findChild<QAction*>("mnuSpeed2")->trigger();
     window->findChild<QAction*>("mnuNewGame")->trigger();
@@ -39,7 +42,7 @@ TEST(LongPlayWindow, TwentyThousandTicksEndWithTheBoardShowingWhatTheRulesHold) 
             ++newGames;
             continue;
         }
-        switch (fakes::AutopilotTurn(window->Game(), 50, 24)) {
+        switch (fakes::AutopilotTurn(frmSnakePeer::Game(*window), 50, 24)) {
         case fakes::Turn::Left:
             left->click();
             break;
@@ -57,7 +60,7 @@ TEST(LongPlayWindow, TwentyThousandTicksEndWithTheBoardShowingWhatTheRulesHold) 
         }
     }
 
-    EXPECT_EQ(window->MoveTimer().TimerInterval(), 50);
+    EXPECT_EQ(frmSnakePeer::MoveTimer(*window).TimerInterval(), 50);
     EXPECT_GT(newGames, 2);
     int gameOvers = 0;
     for (const auto& box : closer.Boxes) {
@@ -66,16 +69,18 @@ TEST(LongPlayWindow, TwentyThousandTicksEndWithTheBoardShowingWhatTheRulesHold) 
     EXPECT_EQ(gameOvers, newGames - 1);
 
     // Every body cell shows the snake's colour and the apple its own, in the window's image.
-    const GameState& state = window->Game();
-    const QImage& image = board->BoardImage();
+    const GameState& state = frmSnakePeer::Game(*window);
+    const QImage& image = QtBoardSurfacePeer::Pixels(*board);
     for (int slot = 0; slot < state.SnakeLength; ++slot) {
-        const QPoint centre = board->DotRect(state.TrailX[slot], state.TrailY[slot]).center();
+        const QPoint centre =
+            QtBoardSurfacePeer::DotRect(*board, state.TrailX[slot], state.TrailY[slot]).center();
         if (state.TrailY[slot] == 0) {
             continue; // the start cell is half under the border; its centre is off the image
         }
         ASSERT_EQ(QColor(image.pixel(centre)), QColor(0, 192, 0)) << "slot " << slot;
     }
-    EXPECT_EQ(QColor(image.pixel(board->DotRect(state.AppleX, state.AppleY).center())),
+    EXPECT_EQ(QColor(image.pixel(
+                  QtBoardSurfacePeer::DotRect(*board, state.AppleX, state.AppleY).center())),
               QColor(255, 0, 0));
     delete window.data();
 }

@@ -4,6 +4,9 @@
 #include "fakes/ScriptedRandom.h"
 #include "platform/qt/QtBoardSurface.h"
 #include "platform/qt/QtTimer.h"
+#include "support/QtBoardSurfacePeer.h"
+#include "support/QtTimerPeer.h"
+#include "support/frmSnakePeer.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -92,15 +95,15 @@ TEST_F(frmSnakeTest, StartsInTheDesignedState) {
     EXPECT_EQ(Find<QPushButton>("cmdRight")->text(), "--->");
     EXPECT_FALSE(Find<QPushButton>("cmdLeft")->isEnabled());
     EXPECT_FALSE(Find<QPushButton>("cmdRight")->isEnabled());
-    EXPECT_FALSE(Window->MoveTimer().IsRunning());
-    EXPECT_EQ(Window->MoveTimer().TimerInterval(), 250);
+    EXPECT_FALSE(QtTimerPeer::IsRunning(frmSnakePeer::MoveTimer(*Window)));
+    EXPECT_EQ(frmSnakePeer::MoveTimer(*Window).TimerInterval(), 250);
     for (int index = 0; index < 3; ++index) {
         EXPECT_TRUE(Speed(index)->isEnabled());
         EXPECT_EQ(Speed(index)->isChecked(), index == 1);
     }
     EXPECT_EQ(Randoms.Seeds, 1);
     // An empty board in the highlighted-text colour.
-    const QImage& board = Board().BoardImage();
+    const QImage& board = QtBoardSurfacePeer::Pixels(Board());
     const QRgb background = Board().palette().color(QPalette::HighlightedText).rgb();
     for (int y = 0; y < board.height(); y += 7) {
         for (int x = 0; x < board.width(); x += 7) {
@@ -141,22 +144,22 @@ TEST_F(frmSnakeTest, MenusCarryTheirCaptionsAccessKeysAndShortcuts) {
 TEST_F(frmSnakeTest, CtrlNStartsAGameThroughTheMenuShortcut) {
     QTest::keyClick(Window, Qt::Key_N, Qt::ControlModifier);
 
-    EXPECT_TRUE(Window->MoveTimer().IsRunning());
+    EXPECT_TRUE(QtTimerPeer::IsRunning(frmSnakePeer::MoveTimer(*Window)));
     EXPECT_TRUE(Find<QPushButton>("cmdLeft")->isEnabled());
     EXPECT_FALSE(Speed(0)->isEnabled());
-    EXPECT_EQ(Window->Game().SnakeLength, 1);
+    EXPECT_EQ(frmSnakePeer::Game(*Window).SnakeLength, 1);
 }
 
 TEST_F(frmSnakeTest, SpeedItemsCarryExactlyTheMarkTheRuleSets) {
     Speed(1)->trigger(); // already checked: stays checked
     EXPECT_TRUE(Speed(1)->isChecked());
-    EXPECT_EQ(Window->MoveTimer().TimerInterval(), 120);
+    EXPECT_EQ(frmSnakePeer::MoveTimer(*Window).TimerInterval(), 120);
 
     Speed(0)->trigger();
     EXPECT_TRUE(Speed(0)->isChecked());
     EXPECT_FALSE(Speed(1)->isChecked());
     EXPECT_FALSE(Speed(2)->isChecked());
-    EXPECT_EQ(Window->MoveTimer().TimerInterval(), 70);
+    EXPECT_EQ(frmSnakePeer::MoveTimer(*Window).TimerInterval(), 70);
 }
 
 TEST_F(frmSnakeTest, KeysReachTheRulesBeforeTheFocusedButtonAndGoOnToIt) {
@@ -177,8 +180,8 @@ TEST_F(frmSnakeTest, KeysReachTheRulesBeforeTheFocusedButtonAndGoOnToIt) {
 
     QTest::keyPress(left, Qt::Key_Right);
 
-    EXPECT_EQ(Window->Game().Direction, HeadingLeft);
-    EXPECT_EQ(Window->Game().KeyTaken, FlagSet);
+    EXPECT_EQ(frmSnakePeer::Game(*Window).Direction, HeadingLeft);
+    EXPECT_EQ(frmSnakePeer::Game(*Window).KeyTaken, FlagSet);
     EXPECT_EQ(pressesAtButton, 1);
     left->removeEventFilter(&counter);
 }
@@ -189,28 +192,28 @@ TEST_F(frmSnakeTest, AutoRepeatedPressesCountAndModifiersDoNotMatter) {
     // Shift goes down first and takes the keyboard turn of that tick; once a tick has passed,
     // the arrow with Shift held turns like the plain arrow.
     QTest::keyPress(focused, Qt::Key_Shift);
-    EXPECT_EQ(Window->Game().KeyTaken, FlagSet);
-    Window->Game().KeyTaken = FlagClear;
+    EXPECT_EQ(frmSnakePeer::Game(*Window).KeyTaken, FlagSet);
+    frmSnakePeer::Game(*Window).KeyTaken = FlagClear;
     QKeyEvent shifted(QEvent::KeyPress, Qt::Key_Left, Qt::ShiftModifier);
     QApplication::sendEvent(focused, &shifted);
-    EXPECT_EQ(Window->Game().Direction, HeadingRight);
-    Window->Game().KeyTaken = FlagClear;
+    EXPECT_EQ(frmSnakePeer::Game(*Window).Direction, HeadingRight);
+    frmSnakePeer::Game(*Window).KeyTaken = FlagClear;
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(focused, &repeat);
-    EXPECT_EQ(Window->Game().Direction, HeadingUp);
+    EXPECT_EQ(frmSnakePeer::Game(*Window).Direction, HeadingUp);
 }
 
 TEST_F(frmSnakeTest, ButtonsTurnTheSnakeOnceAGameRuns) {
     Find<QAction>("mnuNewGame")->trigger();
     QTest::mouseClick(Find<QPushButton>("cmdRight"), Qt::LeftButton);
     QTest::mouseClick(Find<QPushButton>("cmdRight"), Qt::LeftButton);
-    EXPECT_EQ(Window->Game().Direction, HeadingUp);
+    EXPECT_EQ(frmSnakePeer::Game(*Window).Direction, HeadingUp);
     QTest::mouseClick(Find<QPushButton>("cmdLeft"), Qt::LeftButton);
-    EXPECT_EQ(Window->Game().Direction, HeadingLeft);
+    EXPECT_EQ(frmSnakePeer::Game(*Window).Direction, HeadingLeft);
 }
 
 TEST_F(frmSnakeTest, AShortGameRunsToGameOverThroughTheRealTimerAndBoxes) {
-    BoxCloser closer(Window->MoveTimer());
+    BoxCloser closer(frmSnakePeer::MoveTimer(*Window));
     Speed(0)->trigger();
     Find<QAction>("mnuNewGame")->trigger();
     for (int life = 0; life < 3; ++life) {
@@ -233,14 +236,15 @@ TEST_F(frmSnakeTest, AShortGameRunsToGameOverThroughTheRealTimerAndBoxes) {
         EXPECT_EQ(box.Modality, Qt::ApplicationModal);
     }
     EXPECT_EQ(Text("lblLives"), "0");
-    EXPECT_FALSE(Window->MoveTimer().IsRunning());
+    EXPECT_FALSE(QtTimerPeer::IsRunning(frmSnakePeer::MoveTimer(*Window)));
     EXPECT_FALSE(Find<QPushButton>("cmdLeft")->isEnabled());
     EXPECT_TRUE(Speed(2)->isEnabled());
 }
 
 TEST_F(frmSnakeTest, TheBoardShowsTheSnakeAndAppleAndRepaintsThemWhenExposed) {
     Find<QAction>("mnuNewGame")->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Window->Game().SnakeLength >= 3; }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return frmSnakePeer::Game(*Window).SnakeLength >= 3; }, 3000));
 
     QImage shown = Board().grab().toImage();
     const QPoint inner = Board().contentsRect().topLeft();
@@ -265,9 +269,9 @@ TEST(QtBoardSurface, AnErasedDotLeavesNoTraceBeyondItsStillDrawnNeighbour) {
     board.PlotDot(11, 10);
     board.PlotDot(10, 10, board.BackgroundColour());
 
-    const QImage& image = board.BoardImage();
-    const QRect erased = board.DotRect(10, 10);
-    const QRect neighbour = board.DotRect(11, 10);
+    const QImage& image = QtBoardSurfacePeer::Pixels(board);
+    const QRect erased = QtBoardSurfacePeer::DotRect(board, 10, 10);
+    const QRect neighbour = QtBoardSurfacePeer::DotRect(board, 11, 10);
     const QRgb background = image.pixel(0, 0);
     for (int y = erased.top(); y <= erased.bottom(); ++y) {
         for (int x = erased.left(); x <= erased.right(); ++x) {
@@ -283,9 +287,9 @@ TEST(QtBoardSurface, DotsAreTenPixelsAcrossCentredAndClippedAtTheInnerEdge) {
     board.resize(465, 249);
     board.ClearSurface();
     // (25 x 461/51, 12 x 245/25) = (225.98, 117.6) in the inner area.
-    EXPECT_EQ(board.DotRect(25, 12), QRect(221, 113, 10, 10));
+    EXPECT_EQ(QtBoardSurfacePeer::DotRect(board, 25, 12), QRect(221, 113, 10, 10));
     board.PlotDot(0, 0, 255);
-    const QImage& image = board.BoardImage();
+    const QImage& image = QtBoardSurfacePeer::Pixels(board);
     EXPECT_EQ(image.size(), QSize(461, 245));
     EXPECT_EQ(QColor(image.pixel(0, 0)), QColor(255, 0, 0));
     EXPECT_EQ(QColor(image.pixel(4, 4)), QColor(255, 0, 0));

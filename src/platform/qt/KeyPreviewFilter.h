@@ -22,7 +22,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget& Window;
+    QWidget& PreviewedWindow;
     KeyHandler Handler;
 };
 

@@ -34,7 +34,7 @@ Colour QtBoardSurface::BackgroundColour() const {
 
 void QtBoardSurface::ClearSurface() {
     MatchPixelRatio();
-    Board.fill(ToQColor(BackgroundColour()));
+    Pixels.fill(ToQColor(BackgroundColour()));
     update(contentsRect());
 }
 
@@ -47,7 +47,7 @@ void QtBoardSurface::PlotDot(float x, float y, Colour colour) {
 }
 
 QRect QtBoardSurface::DotRect(float x, float y) const {
-    const double ratio = Ratio;
+    const double ratio = PixelRatio;
     const QRect inner = contentsRect();
     const double centreX = x * inner.width() / ScaleWidth * ratio;
     const double centreY = y * inner.height() / ScaleHeight * ratio;
@@ -62,14 +62,14 @@ void QtBoardSurface::Paint(float x, float y, Colour colour) {
     // Whole device pixels and no anti-aliasing: a dot plotted again in the background
     // covers exactly the same pixels, so an erased tail leaves no fringe. Square dots
     // 10 pixels across overlap their neighbours into one continuous line.
-    const QRect dot = DotRect(x, y) & Board.rect();
+    const QRect dot = DotRect(x, y) & Pixels.rect();
     const QRgb fill = ToQColor(colour).rgb();
     // Only the pixels that change are repainted. The overlap with the neighbour drawn a tick
     // earlier is already this colour, and repainting it would make the X11 backing store wait
     // for the server to finish reading that neighbour before painting.
     QVarLengthArray<QRect, 16> changed;
     for (int row = dot.top(); row <= dot.bottom(); ++row) {
-        auto* line = reinterpret_cast<QRgb*>(Board.scanLine(row));
+        auto* line = reinterpret_cast<QRgb*>(Pixels.scanLine(row));
         int first = -1;
         int last = -1;
         for (int column = dot.left(); column <= dot.right(); ++column) {
@@ -89,7 +89,7 @@ void QtBoardSurface::Paint(float x, float y, Colour colour) {
             changed.append(QRect(first, row, last - first + 1, 1));
         }
     }
-    const double ratio = Ratio;
+    const double ratio = PixelRatio;
     const QRect inner = contentsRect();
     for (const QRect& pixels : changed) {
         const QRectF logical(pixels.left() / ratio, pixels.top() / ratio, pixels.width() / ratio,
@@ -102,7 +102,7 @@ void QtBoardSurface::paintEvent(QPaintEvent* event) {
     MatchPixelRatio();
     QPainter painter(this);
     const QRect inner = contentsRect();
-    const double ratio = Ratio;
+    const double ratio = PixelRatio;
     for (const QRect& dirty : event->region()) {
         const QRect area = dirty & inner;
         if (area.isEmpty()) {
@@ -111,7 +111,7 @@ void QtBoardSurface::paintEvent(QPaintEvent* event) {
         const QRectF source((area.left() - inner.left()) * ratio,
                             (area.top() - inner.top()) * ratio, area.width() * ratio,
                             area.height() * ratio);
-        painter.drawImage(QRectF(area), Board, source);
+        painter.drawImage(QRectF(area), Pixels, source);
     }
     if (!inner.contains(event->rect())) {
         drawFrame(&painter);
@@ -128,16 +128,16 @@ void QtBoardSurface::resizeEvent(QResizeEvent* event) {
 void QtBoardSurface::MatchPixelRatio() {
     const double ratio = devicePixelRatioF();
     const QSize size = contentsRect().size() * ratio;
-    if (!Board.isNull() && Board.size() == size && Ratio == ratio) {
+    if (!Pixels.isNull() && Pixels.size() == size && PixelRatio == ratio) {
         return;
     }
-    if (Board.isNull()) {
-        Board = QImage(size, QImage::Format_RGB32);
-        Board.fill(ToQColor(BackgroundColour()));
+    if (Pixels.isNull()) {
+        Pixels = QImage(size, QImage::Format_RGB32);
+        Pixels.fill(ToQColor(BackgroundColour()));
     } else {
-        Board = Board.scaled(size).convertToFormat(QImage::Format_RGB32);
+        Pixels = Pixels.scaled(size).convertToFormat(QImage::Format_RGB32);
     }
-    Ratio = ratio;
+    PixelRatio = ratio;
 }
 
 } // namespace quibbit

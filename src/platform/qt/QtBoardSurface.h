@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/GameConstants.h"
 #include "platform/Surface.h"
 
 #include <QFrame>
@@ -7,7 +8,7 @@
 
 namespace quibbit {
 
-// The board: a sunken frame whose inner area carries a 51 x 25 scale. What is plotted is kept
+// The board: a sunken frame whose inner area carries the board's scale. What is plotted is kept
 // in an image at the screen's pixel density, so an exposed board shows what is there; each dot
 // repaints only the pixels of its rectangle that change.
 class QtBoardSurface : public QFrame, public Surface {
@@ -15,8 +16,8 @@ class QtBoardSurface : public QFrame, public Surface {
 
 public:
     static constexpr int BorderWidth = 2;
-    static constexpr float ScaleWidth = 51.0F;
-    static constexpr float ScaleHeight = 25.0F;
+    static constexpr float ScaleWidth = BoardColumns;
+    static constexpr float ScaleHeight = BoardRows;
     static constexpr int DotWidth = 10;
 
     explicit QtBoardSurface(QWidget* parent = nullptr);
@@ -29,22 +30,22 @@ public:
     Colour BackgroundColour() const override;
 
     void SetForegroundColour(Colour colour) { Foreground = colour; }
-    // What the board shows, one image pixel per device pixel.
-    const QImage& BoardImage() const { return Board; }
-    double BoardPixelRatio() const { return Ratio; }
-    // The device-pixel rectangle of the dot centred on (x, y) in scale units.
-    QRect DotRect(float x, float y) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    friend class QtBoardSurfacePeer;
+
+    // The device-pixel rectangle of the dot centred on (x, y) in scale units.
+    QRect DotRect(float x, float y) const;
     void Paint(float x, float y, Colour colour);
     void MatchPixelRatio();
 
-    QImage Board;
-    double Ratio = 1.0;
+    // What the board shows, one image pixel per device pixel.
+    QImage Pixels;
+    double PixelRatio = 1.0;
     Colour Foreground = 0;
 };
 

@@ -8,14 +8,14 @@ namespace quibbit {
 
 class QtCheckItem : public CheckItem {
 public:
-    explicit QtCheckItem(QAction& action) : Action(action) {}
+    explicit QtCheckItem(QAction& action) : MenuItem(action) {}
 
-    void SetEnabled(bool enabled) override { Action.setEnabled(enabled); }
-    bool HasCheckMark() const override { return Action.isChecked(); }
-    void SetCheckMark(bool checked) override { Action.setChecked(checked); }
+    void SetEnabled(bool enabled) override { MenuItem.setEnabled(enabled); }
+    bool HasCheckMark() const override { return MenuItem.isChecked(); }
+    void SetCheckMark(bool checked) override { MenuItem.setChecked(checked); }
 
 private:
-    QAction& Action;
+    QAction& MenuItem;
 };
 
 } // namespace quibbit

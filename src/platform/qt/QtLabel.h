@@ -9,15 +9,15 @@ namespace quibbit {
 // A label whose text is the only store of what it shows.
 class QtLabel : public Label {
 public:
-    explicit QtLabel(QLabel& label) : Widget(label) {}
+    explicit QtLabel(QLabel& label) : ShownLabel(label) {}
 
-    std::string LabelText() const override { return Widget.text().toStdString(); }
+    std::string LabelText() const override { return ShownLabel.text().toStdString(); }
     void SetLabelText(const std::string& text) override {
-        Widget.setText(QString::fromStdString(text));
+        ShownLabel.setText(QString::fromStdString(text));
     }
 
 private:
-    QLabel& Widget;
+    QLabel& ShownLabel;
 };
 
 } // namespace quibbit

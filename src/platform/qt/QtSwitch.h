@@ -8,12 +8,12 @@ namespace quibbit {
 
 class QtSwitch : public Switch {
 public:
-    explicit QtSwitch(QWidget& widget) : Widget(widget) {}
+    explicit QtSwitch(QWidget& widget) : Control(widget) {}
 
-    void SetEnabled(bool enabled) override { Widget.setEnabled(enabled); }
+    void SetEnabled(bool enabled) override { Control.setEnabled(enabled); }
 
 private:
-    QWidget& Widget;
+    QWidget& Control;
 };
 
 } // namespace quibbit

@@ -3,6 +3,7 @@
 #include "platform/Timer.h"
 
 #include <QTimer>
+#include <utility>
 
 namespace quibbit {
 
@@ -18,11 +19,14 @@ public:
     std::int32_t TimerInterval() const override { return Clock.interval(); }
     void SetTimerInterval(std::int32_t milliseconds) override;
 
-    bool IsRunning() const { return Clock.isActive(); }
-    // The Qt timer whose timeout is the tick event.
-    QTimer& Source() { return Clock; }
+    // Calls onTick at each tick while context lives.
+    template <typename Handler> void ConnectTick(const QObject* context, Handler onTick) {
+        QObject::connect(&Clock, &QTimer::timeout, context, std::move(onTick));
+    }
 
 private:
+    friend class QtTimerPeer;
+
     QTimer Clock;
     // Owned by Clock.
     TickWaker* Waker;

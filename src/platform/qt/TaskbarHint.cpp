@@ -1,13 +1,17 @@
 #include "platform/qt/TaskbarHint.h"
 
+#ifdef QUIBBIT_X11
 #include <QGuiApplication>
 #include <QWidget>
 #include <array>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
+#endif
 
 namespace quibbit {
+
+#ifdef QUIBBIT_X11
 
 namespace {
 
@@ -45,5 +49,12 @@ void KeepOffTaskbar(QWidget& window) {
                         static_cast<std::uint32_t>(states.size()), states.data());
     xcb_flush(connection);
 }
+
+#else
+
+// Other platforms keep a tool window off the taskbar by themselves, or have no taskbar.
+void KeepOffTaskbar(QWidget&) {}
+
+#endif
 
 } // namespace quibbit

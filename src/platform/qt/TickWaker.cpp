@@ -1,5 +1,8 @@
 #include "platform/qt/TickWaker.h"
 
+#include "platform/MonotonicClock.h"
+#include "platform/TickSchedule.h"
+
 #include <QTimer>
 
 #ifdef __linux__
@@ -13,17 +16,6 @@
 namespace quibbit {
 
 #ifdef __linux__
-
-namespace {
-
-// The clock Qt's timers run on.
-std::int64_t MonotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
-} // namespace
 
 TickWaker::TickWaker(QTimer& timer)
     : QObject(&timer), Watched(timer),
@@ -48,40 +40,6 @@ TickWaker::~TickWaker() {
     }
 }
 
-// Qt made the first tick due one interval after its own reading of the clock, a moment before
-// this one: waking at this reading plus the interval finds the tick due.
-void TickWaker::TimerStarted() {
-    if (Watched.isActive() && Watched.interval() > 0) {
-        DueNs = MonotonicNs() + static_cast<std::int64_t>(Watched.interval()) * 1000000;
-        Arm(DueNs);
-    } else {
-        TimerStopped();
-    }
-}
-
-void TickWaker::TimerStopped() {
-    Arm(0);
-}
-
-// Qt makes the next tick due one interval after this one was due, or one interval from now
-// when the tick came more than an interval late; the waker follows the same rule.
-void TickWaker::AfterTick() {
-    if (!Watched.isActive() || Watched.interval() <= 0) {
-        TimerStopped();
-        return;
-    }
-    const std::int64_t now = MonotonicNs();
-    const auto interval = static_cast<std::int64_t>(Watched.interval()) * 1000000;
-    // A tick before its time (one sent by hand, or a waker out of step) sets the step anew.
-    std::int64_t due = DueNs > now ? now : DueNs;
-    due += interval;
-    if (due < now) {
-        due = now + interval;
-    }
-    DueNs = due;
-    Arm(DueNs);
-}
-
 void TickWaker::Arm(std::int64_t dueNs) {
     if (Descriptor < 0) {
         return;
@@ -96,11 +54,27 @@ void TickWaker::Arm(std::int64_t dueNs) {
 
 TickWaker::TickWaker(QTimer& timer) : QObject(&timer), Watched(timer) {}
 TickWaker::~TickWaker() = default;
-void TickWaker::TimerStarted() {}
-void TickWaker::TimerStopped() {}
-void TickWaker::AfterTick() {}
 void TickWaker::Arm(std::int64_t) {}
 
 #endif
+
+// Qt made the first tick due one interval after its own reading of the clock, a moment before
+// this one: waking at this reading plus the interval finds the tick due.
+void TickWaker::TimerStarted() {
+    DueNs = NextTickDueNs(TickEvent::Started, Watched.isActive(), Watched.interval(), DueNs,
+                          MonotonicNs());
+    Arm(DueNs);
+}
+
+void TickWaker::TimerStopped() {
+    DueNs = 0;
+    Arm(DueNs);
+}
+
+void TickWaker::AfterTick() {
+    DueNs = NextTickDueNs(TickEvent::Ticked, Watched.isActive(), Watched.interval(), DueNs,
+                          MonotonicNs());
+    Arm(DueNs);
+}
 
 } // namespace quibbit

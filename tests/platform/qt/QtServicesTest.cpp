@@ -1,5 +1,6 @@
 #include "platform/qt/QtKeyCodes.h"
 #include "platform/qt/QtTimer.h"
+#include "support/QtTimerPeer.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -51,8 +52,8 @@ TEST(ShiftState, AddsShiftCtrlAndAlt) {
 
 TEST(QtTimer, IsPreciseAndStartsStoppedWithAnInterval) {
     QtTimer timer;
-    EXPECT_EQ(timer.Source().timerType(), Qt::PreciseTimer);
-    EXPECT_FALSE(timer.IsRunning());
+    EXPECT_EQ(QtTimerPeer::Source(timer).timerType(), Qt::PreciseTimer);
+    EXPECT_FALSE(QtTimerPeer::IsRunning(timer));
     timer.SetTimerInterval(120);
     EXPECT_EQ(timer.TimerInterval(), 120);
 }
@@ -60,7 +61,7 @@ TEST(QtTimer, IsPreciseAndStartsStoppedWithAnInterval) {
 TEST(QtTimer, TicksWhileRunningAndNeverOnceStopped) {
     QtTimer timer;
     int ticks = 0;
-    QObject::connect(&timer.Source(), &QTimer::timeout, [&] { ++ticks; });
+    QObject::connect(&QtTimerPeer::Source(timer), &QTimer::timeout, [&] { ++ticks; });
     timer.SetTimerInterval(10);
     timer.SetTimerRunning(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 2000));
@@ -74,7 +75,7 @@ TEST(QtTimer, StartingAgainRestartsThePeriod) {
     QtTimer timer;
     QElapsedTimer clock;
     qint64 firstTickAt = -1;
-    QObject::connect(&timer.Source(), &QTimer::timeout, [&] {
+    QObject::connect(&QtTimerPeer::Source(timer), &QTimer::timeout, [&] {
         if (firstTickAt < 0) {
             firstTickAt = clock.elapsed();
         }

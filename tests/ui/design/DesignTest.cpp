@@ -1,5 +1,5 @@
-#include "platform/AboutTexts.h"
-#include "platform/Passages.h"
+#include "ui/design/AboutTexts.h"
+#include "ui/design/Passages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Twips.h"
+#include "ui/design/Twips.h"
 
 // The instructions and about windows as designed, in twips from their client areas' corners.
 namespace quibbit::instructions_layout {

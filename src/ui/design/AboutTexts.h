@@ -15,4 +15,7 @@ struct AboutTexts {
 
 AboutTexts LoadAboutTexts(const AppIdentity& identity);
 
+// "1.0.1": major, minor and revision as plain numbers.
+std::string VersionText(const AppVersionNumber& version);
+
 } // namespace quibbit

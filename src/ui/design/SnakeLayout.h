@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Twips.h"
+#include "ui/design/Twips.h"
 
 // The main window as designed, in twips from the top-left corner of its client area.
 namespace quibbit::snake_layout {

@@ -1,4 +1,4 @@
-#include "platform/Passages.h"
+#include "ui/design/Passages.h"
 
 namespace quibbit {
 
