@@ -1,6 +1,5 @@
 #include "ui/frmAbout.h"
 
-#include "platform/qt/TaskbarHint.h"
 #include "ui/Placement.h"
 #include "ui/design/AboutTexts.h"
 #include "ui/design/HelpLayout.h"
@@ -9,7 +8,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QPushButton>
 
 namespace quibbit {
 
@@ -39,14 +37,9 @@ QIcon NoIcon() {
 
 } // namespace
 
-frmAbout::frmAbout(const AppIdentity& identity, QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("frmAbout"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+frmAbout::frmAbout(const AppIdentity& identity, QWidget* parent)
+    : HelpWindow("frmAbout", Qt::Dialog, about_layout::ClientArea, parent) {
     setWindowIcon(NoIcon());
-    const PixelRect area = ToPixels(about_layout::ClientArea);
-    setFixedSize(area.Width, area.Height);
 
     lblTitle = MakeLabel(*this, "lblTitle", QString(), about_layout::lblTitle, true);
     lblVersion = MakeLabel(*this, "lblVersion", QString(), about_layout::lblVersion, false);
@@ -57,14 +50,7 @@ frmAbout::frmAbout(const AppIdentity& identity, QWidget* parent) : QWidget(paren
                               about_layout::lblDisclaimer, true);
     lblDisclaimer->setWordWrap(true);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setAutoDefault(true);
-    Place(*cmdOK, about_layout::cmdOK);
-    cmdOK->setFocus();
-    connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
-    // A help window has no place of its own in the taskbar.
-    KeepOffTaskbar(*this);
+    cmdOK = AddOkButton(about_layout::cmdOK);
 
     // Load.
     const AboutTexts texts = LoadAboutTexts(identity);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/HelpWindow.h"
 
 class QLabel;
 class QPushButton;
@@ -11,7 +11,7 @@ class AppIdentity;
 
 // A dialog-framed window with the title, the version, a description and a notice. Its texts
 // are filled from the application's identity each time it is created.
-class frmAbout : public QWidget {
+class frmAbout : public HelpWindow {
     Q_OBJECT
 
 public:

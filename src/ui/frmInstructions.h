@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/HelpWindow.h"
 
 class QPushButton;
 
@@ -9,7 +9,7 @@ namespace quibbit {
 class PassageLabel;
 
 // A tool window with the instructions and an OK button that closes and discards it.
-class frmInstructions : public QWidget {
+class frmInstructions : public HelpWindow {
     Q_OBJECT
 
 public:
