@@ -42,20 +42,12 @@ bench_fail() {
 on_offscreen=(env -u DISPLAY QT_QPA_PLATFORM=offscreen)
 on_xvfb=()
 
+# shellcheck source=x-server.sh
+source "$root/scripts/x-server.sh"
+
 # start_xvfb: a private X server; sets on_xvfb for the runs that want it.
 start_xvfb() {
-    command -v Xvfb >/dev/null || bench_fail "expected Xvfb on PATH (scripts/install-deps)"
-    : >"$bench_work/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$bench_work/display" \
-        >>"$bench_work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    local waited=0
-    until [[ -s $bench_work/display ]]; do
-        ((waited < 100)) || bench_fail "expected Xvfb to report its display within 10 s"
-        kill -0 "$xvfb_pid" 2>/dev/null || bench_fail "Xvfb exited: $(cat "$bench_work/xvfb.log")"
-        sleep 0.1
-        waited=$((waited + 1))
-    done
+    start_private_xvfb "$bench_work" || bench_fail "expected a private X server"
     # shellcheck disable=SC2034
-    on_xvfb=(env QT_QPA_PLATFORM=xcb DISPLAY=":$(head -n1 "$bench_work/display")")
+    on_xvfb=(env QT_QPA_PLATFORM=xcb DISPLAY="$DISPLAY")
 }

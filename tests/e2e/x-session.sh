@@ -69,36 +69,14 @@ find_window() {
     [[ -n $found ]]
 }
 
-display_ready() { [[ $(wc -l <"$work/display") -ge 1 ]]; }
-x_server_answers() { kill -0 "$xvfb_pid" 2>/dev/null && xwininfo -root >/dev/null 2>&1; }
 game_exited() { ! kill -0 "$game_pid" 2>/dev/null; }
 
-# start_x_server: a private Xvfb that answers on DISPLAY. Servers started at the same moment by
-# other tests can rarely leave one without a reachable socket, so a few fresh tries are allowed.
-start_x_server() {
-    local attempt
-    for attempt in 1 2 3; do
-        : >"$work/display"
-        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
-            >>"$work/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        poll 10 display_ready || fail "expected Xvfb to report its display number within 10 s"
-        DISPLAY=":$(head -n1 "$work/display")"
-        export DISPLAY
-        if poll 5 x_server_answers; then
-            return 0
-        fi
-        echo "note: Xvfb on $DISPLAY did not answer (try $attempt)" >&2
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-        xvfb_pid=""
-    done
-    fail "expected a private Xvfb to answer on its display in 3 tries"
-}
+# shellcheck source=../../scripts/x-server.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-server.sh"
 
 # start_session: a fresh X server, and the environment a game on it needs.
 start_session() {
-    start_x_server
+    start_private_xvfb "$work" || fail "expected a private X server"
     export XDG_RUNTIME_DIR=$work/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     # Pixel positions and window sizes assume one device pixel per logical pixel.

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <vector>
@@ -245,9 +246,15 @@ TEST_F(frmSnakeTest, TheBoardShowsTheSnakeAndAppleAndRepaintsThemWhenExposed) {
     Find<QAction>("mnuNewGame")->trigger();
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return frmSnakePeer::Game(*Window).SnakeLength >= 3; }, 3000));
+    frmSnakePeer::MoveTimer(*Window).SetTimerRunning(false);
 
-    QImage shown = Board().grab().toImage();
-    const QPoint inner = Board().contentsRect().topLeft();
+    // Hidden and shown again, the window is exposed afresh and repaints from what it kept.
+    Window->hide();
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
+    QCoreApplication::processEvents();
+    const QImage shown = Window->screen()->grabWindow(Window->winId()).toImage();
+    const QPoint inner = Board().mapTo(Window.data(), Board().contentsRect().topLeft());
     const QColor green(0, 192, 0);
     // Cell (25, 2) is at 25 x 461/51 = 226, 2 x 9.8 = 19.6 inside the border.
     EXPECT_EQ(shown.pixelColor(inner + QPoint(226, 20)), green);
