@@ -5,6 +5,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=x-server.sh
+source "$root/scripts/x-server.sh"
 build=${1:-$root/build/default}
 build=$(cd "$build" && pwd)
 bench_work=$(mktemp -d "${TMPDIR:-/tmp}/quibbit-bench.XXXXXX")
@@ -18,13 +20,7 @@ bench_pids=()
 xvfb_pid=""
 
 bench_cleanup() {
-    local pid
-    for pid in "${bench_pids[@]}" "$xvfb_pid"; do
-        if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
+    end_processes "${bench_pids[@]}" "$xvfb_pid"
     rm -rf "$bench_work"
 }
 trap bench_cleanup EXIT
@@ -41,9 +37,6 @@ bench_fail() {
 # shellcheck disable=SC2034 # used by the scripts that source this one
 on_offscreen=(env -u DISPLAY QT_QPA_PLATFORM=offscreen)
 on_xvfb=()
-
-# shellcheck source=x-server.sh
-source "$root/scripts/x-server.sh"
 
 # start_xvfb: a private X server; sets on_xvfb for the runs that want it.
 start_xvfb() {

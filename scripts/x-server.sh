@@ -39,3 +39,14 @@ start_private_xvfb() {
     echo "expected a private Xvfb to answer in 3 tries; its log: $dir/xvfb.log" >&2
     return 1
 }
+
+# end_processes PID...: ends each process still running and waits for it; empty ids are skipped.
+end_processes() {
+    local pid
+    for pid in "$@"; do
+        if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
+}

@@ -4,19 +4,16 @@
 # the EXIT trap; start_game and run_game set window.
 : "${close_window:?}"
 
+# shellcheck source=../../scripts/x-server.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-server.sh"
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/quibbit-e2e.XXXXXX")
 xvfb_pid=""
 game_pid=""
 keep_work=0
 
 cleanup() {
-    local pid
-    for pid in "$game_pid" "$xvfb_pid"; do
-        if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
+    end_processes "$game_pid" "$xvfb_pid"
     if [[ $keep_work -eq 0 ]]; then
         rm -rf "$work"
     fi
@@ -70,9 +67,6 @@ find_window() {
 }
 
 game_exited() { ! kill -0 "$game_pid" 2>/dev/null; }
-
-# shellcheck source=../../scripts/x-server.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-server.sh"
 
 # start_session: a fresh X server, and the environment a game on it needs.
 start_session() {
