@@ -1,6 +1,7 @@
 #include "ui/HelpWindow.h"
 
 #include "platform/qt/TaskbarHint.h"
+#include "ui/FittedButton.h"
 #include "ui/Placement.h"
 
 #include <QPushButton>
@@ -19,7 +20,7 @@ HelpWindow::HelpWindow(const char* name, Qt::WindowType frame, TwipRect clientAr
 }
 
 QPushButton* HelpWindow::AddOkButton(TwipRect designed) {
-    auto* button = new QPushButton(QStringLiteral("OK"), this);
+    auto* button = new FittedButton(QStringLiteral("OK"), this);
     button->setObjectName(QStringLiteral("cmdOK"));
     // Enter presses the focused OK too, as Space does; there is no default or cancel button.
     button->setAutoDefault(true);

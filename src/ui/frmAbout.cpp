@@ -1,5 +1,6 @@
 #include "ui/frmAbout.h"
 
+#include "ui/FittedLabel.h"
 #include "ui/Placement.h"
 #include "ui/design/AboutTexts.h"
 #include "ui/design/HelpLayout.h"
@@ -15,9 +16,8 @@ namespace {
 
 QLabel* MakeLabel(QWidget& parent, const char* name, const QString& text, TwipRect designed,
                   bool blackText) {
-    auto* label = new QLabel(text, &parent);
+    auto* label = new FittedLabel(text, &parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (blackText) {
         QPalette black = label->palette();

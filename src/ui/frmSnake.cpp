@@ -11,6 +11,8 @@
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtSwitch.h"
 #include "platform/qt/QtTimer.h"
+#include "ui/FittedButton.h"
+#include "ui/FittedLabel.h"
 #include "ui/Placement.h"
 #include "ui/design/SnakeLayout.h"
 
@@ -58,9 +60,8 @@ struct frmSnake::ControlAdapters {
 namespace {
 
 QLabel* MakeLabel(QWidget& parent, const char* name, const char* text, TwipRect designed) {
-    auto* label = new QLabel(QString::fromLatin1(text), &parent);
+    auto* label = new FittedLabel(QString::fromLatin1(text), &parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
     Place(*label, designed);
     return label;
 }
@@ -128,11 +129,11 @@ void frmSnake::BuildControls() {
     picGame->setFocusPolicy(Qt::StrongFocus);
     Place(*picGame, snake_layout::picGame);
 
-    cmdLeft = new QPushButton(QStringLiteral("<---"), client);
+    cmdLeft = new FittedButton(QStringLiteral("<---"), client);
     cmdLeft->setObjectName(QStringLiteral("cmdLeft"));
     cmdLeft->setAccessibleName(QStringLiteral("Turn left"));
     Place(*cmdLeft, snake_layout::cmdLeft);
-    cmdRight = new QPushButton(QStringLiteral("--->"), client);
+    cmdRight = new FittedButton(QStringLiteral("--->"), client);
     cmdRight->setObjectName(QStringLiteral("cmdRight"));
     cmdRight->setAccessibleName(QStringLiteral("Turn right"));
     Place(*cmdRight, snake_layout::cmdRight);

@@ -1,5 +1,7 @@
 #include "platform/qt/QtBoardSurface.h"
 
+#include "platform/qt/SunkenEdge.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QVarLengthArray>
@@ -90,31 +92,49 @@ void QtBoardSurface::Paint(float x, float y, Colour colour) {
         }
     }
     const double ratio = PixelRatio;
-    const QRect inner = contentsRect();
+    const QPoint origin = InnerDevicePixels().topLeft();
+    const QPoint offset = mapTo(window(), QPoint());
     for (const QRect& pixels : changed) {
-        const QRectF logical(pixels.left() / ratio, pixels.top() / ratio, pixels.width() / ratio,
-                             pixels.height() / ratio);
-        update(logical.translated(inner.topLeft()).toAlignedRect() & inner);
+        const QRectF logical((pixels.left() + origin.x()) / ratio - offset.x(),
+                             (pixels.top() + origin.y()) / ratio - offset.y(),
+                             pixels.width() / ratio, pixels.height() / ratio);
+        update(logical.toAlignedRect() & contentsRect());
     }
+}
+
+QRect QtBoardSurface::InnerDevicePixels() const {
+    const double ratio = devicePixelRatioF();
+    const QRect inner = contentsRect().translated(mapTo(window(), QPoint()));
+    // The first pixel whose centre lies at or past the logical edge.
+    const auto edge = [ratio](int logical) {
+        return static_cast<int>(std::ceil(logical * ratio - 0.5));
+    };
+    const int left = edge(inner.left());
+    const int top = edge(inner.top());
+    return {left, top, edge(inner.right() + 1) - left, edge(inner.bottom() + 1) - top};
 }
 
 void QtBoardSurface::paintEvent(QPaintEvent* event) {
     MatchPixelRatio();
     QPainter painter(this);
     const QRect inner = contentsRect();
-    const double ratio = PixelRatio;
-    for (const QRect& dirty : event->region()) {
-        const QRect area = dirty & inner;
-        if (area.isEmpty()) {
-            continue;
-        }
-        const QRectF source((area.left() - inner.left()) * ratio,
-                            (area.top() - inner.top()) * ratio, area.width() * ratio,
-                            area.height() * ratio);
-        painter.drawImage(QRectF(area), Pixels, source);
-    }
     if (!inner.contains(event->rect())) {
-        drawFrame(&painter);
+        DrawSunkenEdge(painter, frameRect(), BorderWidth, palette());
+    }
+    // The image goes on in whole device pixels, one to one: its dots stay sharp, and at a
+    // fractional scale it still reaches every pixel whose centre lies in the inner area, the
+    // ones the edge shares included.
+    const QTransform toDevice = painter.deviceTransform();
+    const QPointF corner = toDevice.map(QPointF(inner.topLeft()));
+    const QRect board(QPoint(static_cast<int>(std::ceil(corner.x() - 0.5)),
+                             static_cast<int>(std::ceil(corner.y() - 0.5))),
+                      Pixels.size());
+    painter.setTransform(toDevice.inverted());
+    for (const QRect& dirty : event->region()) {
+        const QRect pixels = toDevice.mapRect(QRectF(dirty)).toAlignedRect() & board;
+        if (!pixels.isEmpty()) {
+            painter.drawImage(pixels.topLeft(), Pixels, pixels.translated(-board.topLeft()));
+        }
     }
 }
 
@@ -127,7 +147,7 @@ void QtBoardSurface::resizeEvent(QResizeEvent* event) {
 // its drawing, scaled.
 void QtBoardSurface::MatchPixelRatio() {
     const double ratio = devicePixelRatioF();
-    const QSize size = contentsRect().size() * ratio;
+    const QSize size = InnerDevicePixels().size();
     if (!Pixels.isNull() && Pixels.size() == size && PixelRatio == ratio) {
         return;
     }

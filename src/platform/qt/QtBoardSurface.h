@@ -42,6 +42,8 @@ private:
     QRect DotRect(float x, float y) const;
     void Paint(float x, float y, Colour colour);
     void MatchPixelRatio();
+    // The inner area in the window's device pixels: every pixel whose centre lies inside it.
+    QRect InnerDevicePixels() const;
 
     // What the board shows, one image pixel per device pixel.
     QImage Pixels;

@@ -1,0 +1,38 @@
+#include "ui/FittedButton.h"
+
+#include "ui/FittedFont.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace quibbit {
+
+FittedButton::FittedButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
+
+QRect FittedButton::CaptionArea() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+}
+
+QFont FittedButton::ShownFont() const {
+    const QRect area = CaptionArea();
+    const QString caption = text();
+    return FittedFont(font(), [&](const QFontMetrics& metrics) {
+        const QRect needed =
+            metrics.boundingRect(area, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
+        return needed.width() <= area.width() && needed.height() <= area.height();
+    });
+}
+
+void FittedButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QFont shown = ShownFont();
+    painter.setFont(shown);
+    option.fontMetrics = QFontMetrics(shown);
+    painter.drawControl(QStyle::CE_PushButton, option);
+}
+
+} // namespace quibbit
