@@ -52,13 +52,16 @@ done
 outside=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v '^\./usr/' | grep -vx '\./') ||
     true
 [[ -z $outside ]] || fail "expected every packaged path under /usr, found: $outside"
+# Debian keeps games out of /usr/bin.
+in_bin=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep '^\./usr/bin/') || true
+[[ -z $in_bin ]] || fail "expected nothing in /usr/bin, found: $in_bin"
 
 # --- The installed tree ----------------------------------------------------------------------
 root=$work/root
 dpkg-deb --extract "$deb" "$root"
-bash "$here/check-installed-tree.sh" "$root" /usr "$app_id" "$version" "$icon_svg" ||
+bash "$here/check-installed-tree.sh" "$root" /usr games "$app_id" "$version" "$icon_svg" ||
     fail "expected the unpacked package to hold a complete installed tree"
-binary=$root/usr/bin/quibbit
+binary=$root/usr/games/quibbit
 summary=$(xmllint --xpath 'string(/component/summary)' \
     "$root/usr/share/metainfo/$app_id.metainfo.xml")
 # The package manager shows the same one-line summary as the software centre, then more.
@@ -73,11 +76,14 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$app_id.
 
 start_session
 
-# The unpacked bin first on PATH stands for the installed system's /usr/bin.
-resolved=$(PATH=$root/usr/bin:$PATH command -v "$exec_line") ||
-    fail "expected Exec=$exec_line to resolve on PATH"
+# A Debian user's PATH (/etc/login.defs), taken inside the unpacked root, stands for the
+# installed system's.
+debian_path=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
+rooted_path=$root${debian_path//:/:$root}
+resolved=$(PATH=$rooted_path command -v "$exec_line") ||
+    fail "expected Exec=$exec_line to resolve on $debian_path"
 [[ $resolved == "$binary" ]] || fail "expected Exec=$exec_line to resolve to $binary, not $resolved"
-run_game env -C / PATH="$root/usr/bin:$PATH" "$exec_line"
+run_game env -C / PATH="$rooted_path:$PATH" "$exec_line"
 
 # Window managers on X11 pair the window with the menu entry through its class.
 class=$(xprop -id "$window" WM_CLASS) || fail "expected to read WM_CLASS of window $window"

@@ -2,16 +2,17 @@
 # Checks an installed tree the way the desktop reads it: the binary, the menu entry, the
 # metainfo and the theme icons, all under one application id and in agreement with each other.
 #
-# Usage: check-installed-tree.sh ROOT PREFIX APP_ID VERSION ICON_SVG
+# Usage: check-installed-tree.sh ROOT PREFIX GAME_DIR APP_ID VERSION ICON_SVG
 #   ROOT: the directory standing for / (a DESTDIR or an unpacked package)
 #   PREFIX: the install prefix inside ROOT, such as /usr
+#   GAME_DIR: where the binary goes under PREFIX, such as games
 set -euo pipefail
 
-if [[ $# -ne 5 ]]; then
-    echo "usage: $0 ROOT PREFIX APP_ID VERSION ICON_SVG" >&2
+if [[ $# -ne 6 ]]; then
+    echo "usage: $0 ROOT PREFIX GAME_DIR APP_ID VERSION ICON_SVG" >&2
     exit 2
 fi
-root=$1 prefix=$2 app_id=$3 version=$4 icon_svg=$5
+root=$1 prefix=$2 game_dir=$3 app_id=$4 version=$5 icon_svg=$6
 base=$root$prefix
 
 fail() {
@@ -24,7 +25,7 @@ for tool in file strings xmllint; do
 done
 
 # --- The binary ------------------------------------------------------------------------------
-binary=$base/bin/quibbit
+binary=$base/$game_dir/quibbit
 [[ -f $binary && -x $binary ]] || fail "expected an executable at $binary"
 [[ $(file -b "$binary") == ELF* ]] || fail "expected $binary to be an ELF executable"
 # Wayland docks pair the window with the menu entry through the desktop file name.
@@ -71,15 +72,22 @@ for key in NoDisplay Hidden OnlyShowIn NotShowIn; do
     [[ -z $value || $value == false ]] || fail "expected no $key in $desktop, found '$value'"
 done
 
-# The command a menu runs: one program name, no arguments, found in the tree's bin.
+# The command a menu runs: one program name, no arguments, found through the PATH a Debian
+# user's session has (/etc/login.defs), every directory of it taken inside ROOT.
+debian_path=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
+rooted_path=$root${debian_path//:/:$root}
 exec_line=$(entry Exec)
 [[ $exec_line =~ ^[A-Za-z0-9._-]+$ ]] ||
     fail "expected Exec to be a bare program name without arguments, found '$exec_line'"
-[[ -x $base/bin/$exec_line ]] || fail "expected Exec=$exec_line to resolve to $base/bin/$exec_line"
-[[ $base/bin/$exec_line -ef $binary ]] || fail "expected Exec=$exec_line to start $binary"
+resolved=$(PATH=$rooted_path command -v "$exec_line") ||
+    fail "expected Exec=$exec_line to be found on $debian_path under $root"
+[[ $resolved -ef $binary ]] || fail "expected Exec=$exec_line to start $binary, not $resolved"
 try_exec=$(entry TryExec)
-[[ -z $try_exec || -x $base/bin/$try_exec ]] ||
-    fail "expected TryExec=$try_exec to resolve in $base/bin, or the menu hides the entry"
+if [[ -n $try_exec ]]; then
+    resolved=$(PATH=$rooted_path command -v "$try_exec") ||
+        fail "expected TryExec=$try_exec on $debian_path under $root, or the menu hides the entry"
+    [[ $resolved -ef $binary ]] || fail "expected TryExec=$try_exec to be $binary, not $resolved"
+fi
 
 # --- The metainfo ----------------------------------------------------------------------------
 metainfo=$base/share/metainfo/$app_id.metainfo.xml
