@@ -47,6 +47,8 @@ round_trip() {
         fail "expected the desktop entry under $base/share/applications"
     [[ $(find "$base/share/metainfo" -name '*.Quibbit.metainfo.xml') ]] ||
         fail "expected the metainfo under $base/share/metainfo"
+    [[ -f $base/share/man/man6/quibbit.6.gz ]] ||
+        fail "expected the manual page at $base/share/man/man6/quibbit.6.gz"
     local outside
     find "$tree" -type f | sort >"$work/installed"
     outside=$(comm -13 "$work/before" "$work/installed" | grep -v "^$base/") || true
