@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree with CPack, checks its control fields and
-# contents, unpacks it into a throwaway root and starts the game there the way the menu would,
-# on a private Xvfb, until its window shows; then closes it.
+# contents and has lintian check it against Debian's policy, unpacks it into a throwaway root
+# and starts the game there the way the menu would, on a private Xvfb, until its window shows;
+# then closes it.
 #
 # Usage: check-deb.sh CPACK_CONFIG APP_ID VERSION ICON_SVG CLOSE_WINDOW_HELPER
 set -euo pipefail
@@ -16,7 +17,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=../e2e/x-session.sh
 source "$here/../e2e/x-session.sh"
 
-for tool in cpack dpkg dpkg-deb dpkg-shlibdeps file xmllint; do
+for tool in cpack dpkg dpkg-deb dpkg-shlibdeps file xmllint lintian; do
     command -v "$tool" >/dev/null || fail "expected '$tool' on PATH (scripts/install-deps)"
 done
 [[ -f $cpack_config ]] || fail "expected the CPack configuration at '$cpack_config'"
@@ -56,6 +57,20 @@ outside=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v '^\./usr/' | g
 in_bin=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep '^\./usr/bin/') || true
 [[ -z $in_bin ]] || fail "expected nothing in /usr/bin, found: $in_bin"
 
+# --- Debian's policy -------------------------------------------------------------------------
+# Any tag at all fails, pedantic ones included; a tag the package has to live with belongs in
+# its lintian overrides, with the reason. As root lintian warns that it would rather not run
+# so, and carries on: that one line is expected.
+lintian_status=0
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" \
+    >"$work/lintian.log" 2>"$work/lintian.err" || lintian_status=$?
+grep -vxF 'running with root privileges is not recommended!' "$work/lintian.err" \
+    >>"$work/lintian.log" || true
+if ((lintian_status != 0)) || [[ -s $work/lintian.log ]]; then
+    cat "$work/lintian.log" >&2
+    fail "expected lintian to find nothing to say about the package (status $lintian_status)"
+fi
+
 # --- The installed tree ----------------------------------------------------------------------
 root=$work/root
 dpkg-deb --extract "$deb" "$root"
@@ -93,4 +108,5 @@ class=$(xprop -id "$window" WM_CLASS) || fail "expected to read WM_CLASS of wind
 "$close_window" "$window" || fail "expected to send WM_DELETE_WINDOW to window $window"
 expect_clean_exit 5 "closing its window"
 
-echo "PASS: $(basename "$deb"): fields, computed dependencies, installed tree, start and close"
+echo "PASS: $(basename "$deb"): fields, computed dependencies, lintian, installed tree, start" \
+    "and close"
