@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree with CPack, checks its control fields and
-# contents, unpacks it into a throwaway root and starts the game there the way the menu would,
-# on a private Xvfb, until its window shows; then closes it.
+# contents and has lintian check it against Debian's policy, unpacks it into a throwaway root
+# and starts the game there the way the menu would, on a private Xvfb, until its window shows;
+# then closes it.
 #
 # Usage: check-deb.sh CPACK_CONFIG APP_ID VERSION ICON_SVG CLOSE_WINDOW_HELPER
 set -euo pipefail
@@ -16,7 +17,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=../e2e/x-session.sh
 source "$here/../e2e/x-session.sh"
 
-for tool in cpack dpkg dpkg-deb dpkg-shlibdeps file xmllint; do
+for tool in cpack dpkg dpkg-deb dpkg-shlibdeps file xmllint lintian; do
     command -v "$tool" >/dev/null || fail "expected '$tool' on PATH (scripts/install-deps)"
 done
 [[ -f $cpack_config ]] || fail "expected the CPack configuration at '$cpack_config'"
@@ -52,13 +53,30 @@ done
 outside=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v '^\./usr/' | grep -vx '\./') ||
     true
 [[ -z $outside ]] || fail "expected every packaged path under /usr, found: $outside"
+# Debian keeps games out of /usr/bin.
+in_bin=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep '^\./usr/bin/') || true
+[[ -z $in_bin ]] || fail "expected nothing in /usr/bin, found: $in_bin"
+
+# --- Debian's policy -------------------------------------------------------------------------
+# Any tag at all fails, pedantic ones included; a tag the package has to live with belongs in
+# its lintian overrides, with the reason. As root lintian warns that it would rather not run
+# so, and carries on: that one line is expected.
+lintian_status=0
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" \
+    >"$work/lintian.log" 2>"$work/lintian.err" || lintian_status=$?
+grep -vxF 'running with root privileges is not recommended!' "$work/lintian.err" \
+    >>"$work/lintian.log" || true
+if ((lintian_status != 0)) || [[ -s $work/lintian.log ]]; then
+    cat "$work/lintian.log" >&2
+    fail "expected lintian to find nothing to say about the package (status $lintian_status)"
+fi
 
 # --- The installed tree ----------------------------------------------------------------------
 root=$work/root
 dpkg-deb --extract "$deb" "$root"
-bash "$here/check-installed-tree.sh" "$root" /usr "$app_id" "$version" "$icon_svg" ||
+bash "$here/check-installed-tree.sh" "$root" /usr games "$app_id" "$version" "$icon_svg" ||
     fail "expected the unpacked package to hold a complete installed tree"
-binary=$root/usr/bin/quibbit
+binary=$root/usr/games/quibbit
 summary=$(xmllint --xpath 'string(/component/summary)' \
     "$root/usr/share/metainfo/$app_id.metainfo.xml")
 # The package manager shows the same one-line summary as the software centre, then more.
@@ -73,11 +91,14 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$app_id.
 
 start_session
 
-# The unpacked bin first on PATH stands for the installed system's /usr/bin.
-resolved=$(PATH=$root/usr/bin:$PATH command -v "$exec_line") ||
-    fail "expected Exec=$exec_line to resolve on PATH"
+# A Debian user's PATH (/etc/login.defs), taken inside the unpacked root, stands for the
+# installed system's.
+debian_path=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
+rooted_path=$root${debian_path//:/:$root}
+resolved=$(PATH=$rooted_path command -v "$exec_line") ||
+    fail "expected Exec=$exec_line to resolve on $debian_path"
 [[ $resolved == "$binary" ]] || fail "expected Exec=$exec_line to resolve to $binary, not $resolved"
-run_game env -C / PATH="$root/usr/bin:$PATH" "$exec_line"
+run_game env -C / PATH="$rooted_path:$PATH" "$exec_line"
 
 # Window managers on X11 pair the window with the menu entry through its class.
 class=$(xprop -id "$window" WM_CLASS) || fail "expected to read WM_CLASS of window $window"
@@ -87,4 +108,5 @@ class=$(xprop -id "$window" WM_CLASS) || fail "expected to read WM_CLASS of wind
 "$close_window" "$window" || fail "expected to send WM_DELETE_WINDOW to window $window"
 expect_clean_exit 5 "closing its window"
 
-echo "PASS: $(basename "$deb"): fields, computed dependencies, installed tree, start and close"
+echo "PASS: $(basename "$deb"): fields, computed dependencies, lintian, installed tree, start" \
+    "and close"

@@ -3,14 +3,15 @@
 # without DESTDIR), then cmake/Uninstall.cmake with the same PREFIX takes away exactly what was
 # put there and leaves other programs' files alone.
 #
-# Usage: install-uninstall.sh BUILD_DIR UNINSTALL_SCRIPT
+# Usage: install-uninstall.sh BUILD_DIR UNINSTALL_SCRIPT GAME_DIR
+#   GAME_DIR: where the binary goes under the prefix, such as games
 set -euo pipefail
 
-if [[ $# -ne 2 ]]; then
-    echo "usage: $0 BUILD_DIR UNINSTALL_SCRIPT" >&2
+if [[ $# -ne 3 ]]; then
+    echo "usage: $0 BUILD_DIR UNINSTALL_SCRIPT GAME_DIR" >&2
     exit 2
 fi
-build_dir=$(cd "$1" && pwd) uninstall_script=$(realpath "$2")
+build_dir=$(cd "$1" && pwd) uninstall_script=$(realpath "$2") game_dir=$3
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quibbit-install.XXXXXX")
 tree=$work/tree
@@ -33,19 +34,21 @@ round_trip() {
     local destdir=$1 prefix=$2
     local base=$destdir$prefix
     # Someone else's files where ours go.
-    mkdir -p "$base/bin" "$base/share/applications" "$base/share/icons/hicolor/48x48/apps"
-    echo other >"$base/bin/other-game"
+    mkdir -p "$base/$game_dir" "$base/share/applications" "$base/share/icons/hicolor/48x48/apps"
+    echo other >"$base/$game_dir/other-game"
     echo other >"$base/share/applications/other-game.desktop"
     echo other >"$base/share/icons/hicolor/48x48/apps/other-game.png"
     find "$tree" -type f | sort >"$work/before"
 
     DESTDIR=$destdir cmake --install "$build_dir" --prefix "$prefix" >"$work/install.log" 2>&1 ||
         fail "expected cmake --install --prefix $prefix to succeed; see $work/install.log"
-    [[ -x $base/bin/quibbit ]] || fail "expected the binary at $base/bin/quibbit"
+    [[ -x $base/$game_dir/quibbit ]] || fail "expected the binary at $base/$game_dir/quibbit"
     [[ $(find "$base/share/applications" -name '*.Quibbit.desktop') ]] ||
         fail "expected the desktop entry under $base/share/applications"
     [[ $(find "$base/share/metainfo" -name '*.Quibbit.metainfo.xml') ]] ||
         fail "expected the metainfo under $base/share/metainfo"
+    [[ -f $base/share/man/man6/quibbit.6.gz ]] ||
+        fail "expected the manual page at $base/share/man/man6/quibbit.6.gz"
     local outside
     find "$tree" -type f | sort >"$work/installed"
     outside=$(comm -13 "$work/before" "$work/installed" | grep -v "^$base/") || true
@@ -59,8 +62,8 @@ round_trip() {
     find "$tree" -type f | sort >"$work/after"
     diff -u "$work/before" "$work/after" >&2 ||
         fail "expected the uninstall to leave exactly the files there before the install"
-    grep -q "Removing: $base/bin/quibbit" "$work/uninstall.log" ||
-        fail "expected the uninstall to report removing $base/bin/quibbit"
+    grep -q "Removing: $base/$game_dir/quibbit" "$work/uninstall.log" ||
+        fail "expected the uninstall to report removing $base/$game_dir/quibbit"
 }
 
 round_trip "" "$tree/prefix"
