@@ -103,5 +103,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{R"({"rng": [], "events": [["key", null]]})", "key code must be"}),
     CaseName);
 
+TEST(ReplayScriptTest, ReadsAScriptOfTheLargestSizeAndNoLarger) {
+    std::string text = R"({"rng": [], "events": [["tick"]]})";
+    text.resize(ReplayScript::MaxBytes, ' ');
+    EXPECT_EQ(ReplayScript::Parse(text).Events.size(), 1U);
+
+    text += ' ';
+    try {
+        ReplayScript::Parse(text);
+        FAIL() << "accepted";
+    } catch (const ReplayError& error) {
+        EXPECT_STREQ(error.what(), "the script is larger than 16 MiB; no replay needs that much");
+    }
+}
+
 } // namespace
 } // namespace quibbit::replay

@@ -111,6 +111,10 @@ ReplayEvent ParseEvent(const Json& value, std::size_t index) {
 } // namespace
 
 ReplayScript ReplayScript::Parse(std::string_view text) {
+    if (text.size() > MaxBytes) {
+        throw ReplayError("the script is larger than " + std::to_string(MaxBytes / 1024 / 1024) +
+                          " MiB; no replay needs that much");
+    }
     Json root;
     try {
         root = Json::parse(text);

@@ -2,6 +2,7 @@
 
 #include "replay/ReplayEvent.h"
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,11 @@ namespace quibbit::replay {
 
 // A whole replay: the random numbers to hand out and the events to play.
 struct ReplayScript {
+    // Far beyond any real replay (an event takes at least 8 bytes and prints a line of about
+    // 400, so this is two million events and most of a gigabyte of output), yet small enough
+    // that reading and checking a script stays within a few times its size in memory.
+    static constexpr std::size_t MaxBytes = std::size_t{16} * 1024 * 1024;
+
     std::vector<float> Randoms;
     std::vector<ReplayEvent> Events;
 
