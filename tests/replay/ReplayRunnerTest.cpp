@@ -62,7 +62,7 @@ TEST(ReplayRunnerTest, NamesDotColoursAndKeepsFractionalCoordinates) {
     window.picGame.PlotDot(5, 6, window.picGame.Background);
     window.picGame.PlotDot(-1, 0.5F, 255);
     ReplayEvent event;
-    event.Source = nlohmann::ordered_json::array({"tick"});
+    event.Type = ReplayEvent::Kind::Tick;
 
     nlohmann::ordered_json line = ReplayRunner::Snapshot(event, window);
 

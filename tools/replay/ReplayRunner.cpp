@@ -124,7 +124,7 @@ nlohmann::ordered_json ReplayRunner::Snapshot(const ReplayEvent& event,
                                               const fakes::FakeMainWindow& window) {
     const GameState& state = window.State;
     Json line;
-    line["ev"] = event.Source;
+    line["ev"] = event.ToJson();
     line["state"] = {
         {"MaxLength", state.MaxLength},
         {"SnakeLength", state.SnakeLength},
@@ -178,8 +178,7 @@ void ReplayRunner::Run(const ReplayScript& script, std::ostream& out) {
         try {
             Play(event, window);
         } catch (const fakes::RandomsExhausted& exhausted) {
-            throw ReplayError("event " + std::to_string(index) + " " +
-                              event.Source.dump(-1, ' ', false, Json::error_handler_t::replace) +
+            throw ReplayError("event " + std::to_string(index) + " " + event.ToJson().dump() +
                               ": " + exhausted.what());
         }
         out << Snapshot(event, window).dump() << '\n';
