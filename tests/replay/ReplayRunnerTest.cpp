@@ -4,6 +4,7 @@
 #include "replay/ReplayScript.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -61,7 +62,7 @@ TEST(ReplayRunnerTest, NamesDotColoursAndKeepsFractionalCoordinates) {
     window.picGame.PlotDot(5, 6, window.picGame.Background);
     window.picGame.PlotDot(-1, 0.5F, 255);
     ReplayEvent event;
-    event.Source = nlohmann::ordered_json::array({"tick"});
+    event.Type = ReplayEvent::Kind::Tick;
 
     nlohmann::ordered_json line = ReplayRunner::Snapshot(event, window);
 
@@ -131,6 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "quibbit-replay: /nonexistent/replay.json: cannot open: ",
                  0},
         ToolCase{"Directory", {"/"}, nullptr, 2, "quibbit-replay: /: cannot read", 0},
+        // Read no further than the limit, or this one never ends.
+        ToolCase{"EndlessFile",
+                 {"/dev/zero"},
+                 nullptr,
+                 2,
+                 "quibbit-replay: /dev/zero: the script is larger than 16 MiB",
+                 0},
         // The parser's message quotes the input, which here holds line breaks.
         ToolCase{"BrokenJson", {}, "{\"rng\": [],\n\n\"events\": [\n", 2, "quibbit-replay: ", 0},
         ToolCase{"OutOfRandoms",
@@ -140,6 +148,26 @@ INSTANTIATE_TEST_SUITE_P(
                  R"(quibbit-replay: event 1 ["new"]: ran out of random numbers)",
                  1}),
     [](const ::testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.Name); });
+
+TEST(ReplayRunnerTest, RunsAFileOfTheLargestSizeAndNoLarger) {
+    std::string path = ::testing::TempDir() + "quibbit-replay-largest.json";
+    std::string text = R"({"rng": [], "events": [["tick"]]})";
+    text.resize(ReplayScript::MaxBytes, ' ');
+    std::ofstream(path, std::ios::binary) << text;
+    std::ostringstream out;
+    std::ostringstream err;
+
+    EXPECT_EQ(ReplayRunner::Main({path}, out, err), 0) << err.str();
+    EXPECT_EQ(Lines(out.str()).size(), 1U);
+
+    std::ofstream(path, std::ios::binary | std::ios::app) << ' ';
+    out.str("");
+    EXPECT_EQ(ReplayRunner::Main({path}, out, err), 2);
+    EXPECT_EQ(err.str(), "quibbit-replay: " + path +
+                             ": the script is larger than 16 MiB; no replay needs that much\n");
+    EXPECT_EQ(out.str(), "");
+    std::remove(path.c_str());
+}
 
 } // namespace
 } // namespace quibbit::replay

@@ -2,7 +2,8 @@
 #   -DTOOL=<quibbit-replay> -DINPUT=<script, or empty for none> -DSTATUS=<expected exit status>
 #   -DACTUAL=<where to keep the output> [-DEXPECTED=<file the output must equal byte for byte>]
 #   [-DERROR=<regular expression the error line must match>]
-# Without EXPECTED the output must be empty.
+#   [-DSTACK_KB=<stack limit to run the tool under>]
+# Without EXPECTED the output must be empty. An error line is short whatever the input.
 foreach(required TOOL STATUS ACTUAL)
     if(NOT DEFINED ${required})
         message(FATAL_ERROR "RunReplay.cmake needs -D${required}=...")
@@ -13,8 +14,12 @@ set(arguments)
 if(NOT "${INPUT}" STREQUAL "")
     set(arguments "${INPUT}")
 endif()
+set(command "${TOOL}" ${arguments})
+if(DEFINED STACK_KB)
+    set(command sh -c "ulimit -s ${STACK_KB} && exec \"$@\"" sh ${command})
+endif()
 execute_process(
-    COMMAND "${TOOL}" ${arguments}
+    COMMAND ${command}
     OUTPUT_FILE "${ACTUAL}"
     ERROR_VARIABLE error
     RESULT_VARIABLE status)
@@ -34,6 +39,12 @@ else()
     math(EXPR lastIndex "${errorLength} - 1")
     if(NOT firstBreak EQUAL lastIndex OR NOT error MATCHES "^quibbit-replay: ")
         message(FATAL_ERROR "stderr is not one line starting \"quibbit-replay: \":\n${error}")
+    endif()
+    # The file's name is the caller's; the rest quotes the input only in part.
+    string(LENGTH "${INPUT}" inputLength)
+    math(EXPR ownLength "${errorLength} - ${inputLength}")
+    if(ownLength GREATER 300)
+        message(FATAL_ERROR "stderr is ${errorLength} bytes long")
     endif()
     if(DEFINED ERROR AND NOT error MATCHES "${ERROR}")
         message(FATAL_ERROR "stderr does not match \"${ERROR}\":\n${error}")

@@ -2,16 +2,17 @@
 
 #include "replay/ReplayError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string_view>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 namespace quibbit::replay {
 
@@ -52,6 +53,8 @@ Json LogEntry(const fakes::Call& call, Colour background) {
         call);
 }
 
+// Reads one byte past the largest script at most, so that an endless file such as /dev/zero or
+// a pipe that never closes costs no more than a script that is just too large.
 std::string ReadFile(const std::string& path) {
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
@@ -63,7 +66,19 @@ std::string ReadFile(const std::string& path) {
         throw ReplayError(std::string("cannot open: ") +
                           (errno != 0 ? std::strerror(errno) : "unknown reason"));
     }
-    std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    constexpr std::size_t Limit = ReplayScript::MaxBytes + 1;
+    std::string text;
+    std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error) {
+        // One allocation for a regular file; the read that finds its end must not grow it.
+        text.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size + 1, Limit)));
+    }
+    std::vector<char> chunk(std::size_t{64} * 1024);
+    while (text.size() < Limit && file) {
+        file.read(chunk.data(),
+                  static_cast<std::streamsize>(std::min(chunk.size(), Limit - text.size())));
+        text.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
+    }
     if (file.bad()) {
         throw ReplayError("cannot read the file");
     }
@@ -109,7 +124,7 @@ nlohmann::ordered_json ReplayRunner::Snapshot(const ReplayEvent& event,
                                               const fakes::FakeMainWindow& window) {
     const GameState& state = window.State;
     Json line;
-    line["ev"] = event.Source;
+    line["ev"] = event.ToJson();
     line["state"] = {
         {"MaxLength", state.MaxLength},
         {"SnakeLength", state.SnakeLength},
@@ -163,8 +178,7 @@ void ReplayRunner::Run(const ReplayScript& script, std::ostream& out) {
         try {
             Play(event, window);
         } catch (const fakes::RandomsExhausted& exhausted) {
-            throw ReplayError("event " + std::to_string(index) + " " +
-                              event.Source.dump(-1, ' ', false, Json::error_handler_t::replace) +
+            throw ReplayError("event " + std::to_string(index) + " " + event.ToJson().dump() +
                               ": " + exhausted.what());
         }
         out << Snapshot(event, window).dump() << '\n';

@@ -2,6 +2,7 @@
 
 #include "replay/ReplayEvent.h"
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -9,10 +10,19 @@ namespace quibbit::replay {
 
 // A whole replay: the random numbers to hand out and the events to play.
 struct ReplayScript {
+    // Far beyond any real replay (an event takes at least 8 bytes and prints a line of about
+    // 400, so this is two million events and most of a gigabyte of output), yet small enough
+    // that reading and checking a script stays within a few times its size in memory.
+    static constexpr std::size_t MaxBytes = std::size_t{16} * 1024 * 1024;
+    // Arrays and objects open at once. A script needs 3 (the script, "events", an event); the
+    // margin lets a stray bracket or two still get a message about the event itself.
+    static constexpr int MaxDepth = 8;
+
     std::vector<float> Randoms;
     std::vector<ReplayEvent> Events;
 
-    // Checks the whole script before anything runs; throws ReplayError on the first fault.
+    // Checks the whole script before anything runs; throws ReplayError on the first fault in
+    // reading order. Never builds the document: each event is checked as the parser reads it.
     static ReplayScript Parse(std::string_view text);
 };
 
