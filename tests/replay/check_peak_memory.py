@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Runs quibbit-replay on a large valid script and fails when its peak memory is more than a few
 times the script's size: reading a script must never cost more than a small multiple of it.
 

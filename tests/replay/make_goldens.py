@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes the golden replay inputs; with --tool, also runs quibbit-replay on them, checks the
 facts each game is meant to pin and only then writes the expected outputs.
 
