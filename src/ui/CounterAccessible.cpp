@@ -47,6 +47,12 @@ QString CounterAccessible::text(QAccessible::Text which) const {
     return QAccessibleWidget::text(which);
 }
 
+QAccessible::State CounterAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    return state;
+}
+
 void* CounterAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TextInterface) {
         return static_cast<QAccessibleTextInterface*>(this);

@@ -19,6 +19,7 @@ public:
     static QAccessibleInterface* Create(const QString& key, QObject* object);
 
     QString text(QAccessible::Text which) const override;
+    QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 
     // Read-only text: no caret, no selection.

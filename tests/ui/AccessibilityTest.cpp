@@ -122,6 +122,7 @@ TEST_F(AccessibilityTest, CountersReadAsCaptionAndValueWithTheValueAsText) {
         for (const Counter& counter : counters) {
             QAccessibleInterface* access = Control(counter.Name);
             EXPECT_EQ(access->role(), QAccessible::StaticText) << counter.Name;
+            EXPECT_TRUE(access->state().readOnly) << counter.Name;
             EXPECT_EQ(access->text(QAccessible::Name),
                       QString::fromStdString(CounterName(counter.Caption, counter.Value)))
                 << counter.Name;
