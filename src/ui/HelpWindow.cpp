@@ -4,12 +4,26 @@
 #include "ui/FittedButton.h"
 #include "ui/Placement.h"
 
+#include <QAccessibleWidget>
 #include <QPushButton>
 
 namespace quibbit {
 
+namespace {
+// Read as dialogs, whose texts a screen reader speaks as the window opens; a plain top-level
+// widget would read as a bare pane.
+QAccessibleInterface* HelpWindowAccessible(const QString& /*key*/, QObject* object) {
+    auto* window = qobject_cast<HelpWindow*>(object);
+    if (window == nullptr) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(window, QAccessible::Dialog);
+}
+} // namespace
+
 HelpWindow::HelpWindow(const char* name, Qt::WindowType frame, TwipRect clientArea, QWidget* parent)
     : QWidget(parent) {
+    QAccessible::installFactory(&HelpWindowAccessible);
     setObjectName(QString::fromLatin1(name));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(frame | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -4,6 +4,7 @@
 #include "game/NewGame.h"
 #include "game/SelectSpeed.h"
 #include "game/Steering.h"
+#include "platform/Conversions.h"
 #include "platform/qt/KeyPreviewFilter.h"
 #include "platform/qt/QtBoardSurface.h"
 #include "platform/qt/QtCheckItem.h"
@@ -11,11 +12,15 @@
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtSwitch.h"
 #include "platform/qt/QtTimer.h"
+#include "ui/BoardAccessible.h"
+#include "ui/CounterAccessible.h"
 #include "ui/FittedButton.h"
 #include "ui/FittedLabel.h"
 #include "ui/Placement.h"
+#include "ui/design/AccessibleTexts.h"
 #include "ui/design/SnakeLayout.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLayout>
@@ -75,6 +80,7 @@ QLabel* MakeCounter(QWidget& parent, const char* name, const char* text, TwipRec
     counter->setLineWidth(1);
     counter->setAutoFillBackground(true);
     counter->setAccessibleName(QString::fromLatin1(accessibleName));
+    CounterAccessible::Attach(*counter);
     return counter;
 }
 
@@ -87,6 +93,9 @@ frmSnake::frmSnake(Random& randoms, QWidget* parent)
     setWindowTitle(QStringLiteral("Quibbit"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // Before any control exists: an interface, once made, stays for the control's life.
+    QAccessible::installFactory(&CounterAccessible::Create);
+    QAccessible::installFactory(&BoardAccessible::Create);
     BuildControls();
     BuildMenus();
     // The client area is fixed; the window is that plus the menu bar, and cannot be resized.
@@ -99,6 +108,10 @@ frmSnake::frmSnake(Random& randoms, QWidget* parent)
 }
 
 frmSnake::~frmSnake() = default;
+
+QString frmSnake::BoardDescription() const {
+    return QString::fromStdString(DescribeBoard(State, TextToReal(lblLives->text().toStdString())));
+}
 
 void frmSnake::BuildControls() {
     auto* client = new QWidget(this);
@@ -141,6 +154,7 @@ void frmSnake::BuildControls() {
         button->setAutoDefault(false);
         button->setEnabled(false);
     }
+    // Top to bottom, left to right, as the controls are seen.
     setTabOrder(cmdLeft, cmdRight);
     setTabOrder(cmdRight, picGame);
 }

@@ -25,6 +25,9 @@ public:
     explicit frmSnake(Random& randoms, QWidget* parent = nullptr);
     ~frmSnake() override;
 
+    // What the board shows, in words, for assistive technology; made afresh at each call.
+    QString BoardDescription() const;
+
 Q_SIGNALS:
     void InstructionsRequested();
     void AboutRequested();

@@ -1,10 +1,17 @@
 #include "platform/qt/QtKeyCodes.h"
+#include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtTimer.h"
 #include "support/QtTimerPeer.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace quibbit {
 namespace {
@@ -87,6 +94,47 @@ TEST(QtTimer, StartingAgainRestartsThePeriod) {
     timer.SetTimerRunning(true); // restart: the next tick is a full interval away
     ASSERT_TRUE(QTest::qWaitFor([&] { return firstTickAt >= 0; }, 2000));
     EXPECT_GE(firstTickAt, 190);
+}
+
+TEST(QtMessageBox, ReadsAsAnAlertNamedByItsTitleWithItsPrompt) {
+    struct Read {
+        QAccessible::Role Role;
+        QString Name;
+        QString Description;
+        QStringList Texts;
+    };
+    std::vector<Read> reads;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(box);
+        Read read{access->role(),
+                  access->text(QAccessible::Name),
+                  access->text(QAccessible::Description),
+                  {}};
+        for (int index = 0; index < access->childCount(); ++index) {
+            if (access->child(index)->role() == QAccessible::StaticText) {
+                read.Texts << access->child(index)->text(QAccessible::Name);
+            }
+        }
+        reads.push_back(read);
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start(2);
+
+    QtMessageBox messages(nullptr);
+    const std::string prompt =
+        "Oww. Those walls are hard. Maybe you shouldn't run into them anymore.";
+    messages.ShowMessage(prompt, "Splat!");
+
+    ASSERT_EQ(reads.size(), 1U);
+    EXPECT_EQ(reads[0].Role, QAccessible::AlertMessage);
+    EXPECT_EQ(reads[0].Name, "Splat!");
+    EXPECT_EQ(reads[0].Description, QString::fromStdString(prompt));
+    EXPECT_TRUE(reads[0].Texts.contains(QString::fromStdString(prompt)));
 }
 
 } // namespace

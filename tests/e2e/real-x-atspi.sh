@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Reads the real game through AT-SPI, the accessibility bus that Linux screen readers use: a
+# private session bus with the accessibility bus launcher, the game on a private Xvfb, and a
+# pyatspi client (atspi-client.py) that plays by keyboard and reads what a player would hear.
+#
+# Usage: real-x-atspi.sh QUIBBIT_BINARY CLOSE_WINDOW_HELPER
+set -euo pipefail
+
+if [[ $# -ne 2 ]]; then
+    echo "usage: $0 QUIBBIT_BINARY CLOSE_WINDOW_HELPER" >&2
+    exit 2
+fi
+
+# A session bus of the test's own, which dbus-run-session ends with it.
+if [[ -z ${QUIBBIT_ATSPI_SESSION:-} ]]; then
+    command -v dbus-run-session >/dev/null ||
+        { echo "FAIL: expected dbus-run-session on PATH (scripts/install-deps)" >&2; exit 1; }
+    QUIBBIT_ATSPI_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
+game=$1
+close_window=$2
+readonly bus_launcher=/usr/libexec/at-spi-bus-launcher
+# Debian's own interpreter: another python3 first on PATH may lack the distribution's modules.
+readonly python=/usr/bin/python3
+
+# shellcheck source-path=SCRIPTDIR source=x-session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
+
+launcher_pid=""
+# The game leaves the accessibility bus before the bus goes.
+end_atspi_session() {
+    end_processes "$game_pid"
+    game_pid=""
+    end_processes "$launcher_pid"
+    cleanup
+}
+trap end_atspi_session EXIT
+
+[[ -x $bus_launcher ]] || fail "expected $bus_launcher (at-spi2-core, scripts/install-deps)"
+"$python" -c 'import pyatspi' 2>/dev/null ||
+    fail "expected $python to import pyatspi (python3-pyatspi, scripts/install-deps)"
+
+start_session
+"$bus_launcher" --launch-immediately >"$work/bus-launcher.log" 2>&1 &
+launcher_pid=$!
+bus_ready() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1
+}
+poll 10 bus_ready || fail "expected the accessibility bus launcher to answer within 10 s"
+
+# As with a screen reader running: the game joins the accessibility bus from the start.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_ms=$(now_ms)
+run_game "$game"
+
+status=0
+"$python" "$(dirname "${BASH_SOURCE[0]}")/atspi-client.py" "$window" >"$work/client.log" 2>&1 ||
+    status=$?
+cat "$work/client.log"
+((status == 0)) || fail "expected the AT-SPI client to read the game (status $status)"
+
+"$close_window" "$window" || fail "expected to send WM_DELETE_WINDOW to window $window"
+expect_clean_exit 5 "closing its window"
+echo "PASS: the game read over AT-SPI in $(($(now_ms) - start_ms)) ms"

@@ -1,0 +1,288 @@
+// What assistive technology reads of the windows, through the interfaces Qt hands to the
+// platform bridge; the bridge itself is exercised end to end in tests/e2e.
+#include "BoxCloser.h"
+#include "fakes/ScriptedRandom.h"
+#include "platform/AppIdentity.h"
+#include "platform/qt/QtTimer.h"
+#include "support/QtTimerPeer.h"
+#include "support/frmSnakePeer.h"
+#include "ui/design/AccessibleTexts.h"
+#include "ui/frmAbout.h"
+#include "ui/frmInstructions.h"
+#include "ui/frmSnake.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimerEvent>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace quibbit {
+namespace {
+
+QAccessibleInterface* Access(QObject* object) {
+    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);
+    EXPECT_NE(found, nullptr);
+    return found;
+}
+
+// The whole text of an interface's text interface; empty when it has none.
+QString WholeText(QAccessibleInterface* access) {
+    QAccessibleTextInterface* text = access->textInterface();
+    return text == nullptr ? QString() : text->text(0, text->characterCount());
+}
+
+// The texts of the static-text descendants of an interface, depth first.
+QStringList StaticTexts(QAccessibleInterface* access) {
+    QStringList texts;
+    for (int index = 0; index < access->childCount(); ++index) {
+        QAccessibleInterface* child = access->child(index);
+        if (child->role() == QAccessible::StaticText) {
+            texts << child->text(QAccessible::Name);
+        }
+        texts << StaticTexts(child);
+    }
+    return texts;
+}
+
+// The widgets Tab reaches, in the order it reaches them, from the window's first one.
+std::vector<QWidget*> TabChain(QWidget* window) {
+    std::vector<QWidget*> chain;
+    for (QWidget* next = window->nextInFocusChain(); next != window;
+         next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) != 0 && next->isEnabled() &&
+            next->isVisibleTo(window)) {
+            chain.push_back(next);
+        }
+    }
+    return chain;
+}
+
+// The same widgets as they are seen: top to bottom, then left to right.
+std::vector<QWidget*> VisualOrder(QWidget* window, std::vector<QWidget*> widgets) {
+    std::sort(widgets.begin(), widgets.end(), [window](QWidget* a, QWidget* b) {
+        const QPoint at = a->mapTo(window, QPoint());
+        const QPoint bt = b->mapTo(window, QPoint());
+        return at.y() != bt.y() ? at.y() < bt.y() : at.x() < bt.x();
+    });
+    return widgets;
+}
+
+class AccessibilityTest : public testing::Test {
+protected:
+    void SetUp() override {
+        for (int number = 0; number < 200; ++number) {
+            Randoms.Push(0.0F); // every apple on (1, 1)
+        }
+        Window = new frmSnake(Randoms);
+        Window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
+        Window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window));
+    }
+
+    void TearDown() override { delete Window.data(); }
+
+    template <typename T> T* Find(const char* name) const {
+        auto* found = Window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QAccessibleInterface* Control(const char* name) const { return Access(Find<QObject>(name)); }
+    QtTimer& Timer() const { return frmSnakePeer::MoveTimer(*Window); }
+    // The Speed menu's items as assistive technology sees them: Fast, Medium, Slow.
+    std::vector<QAccessibleInterface*> SpeedItems() const {
+        QAccessibleInterface* menu = Control("mnuSpeedHeader");
+        std::vector<QAccessibleInterface*> items;
+        for (int index = 0; index < menu->childCount(); ++index) {
+            items.push_back(menu->child(index));
+        }
+        return items;
+    }
+
+    fakes::ScriptedRandom Randoms;
+    QPointer<frmSnake> Window;
+};
+
+TEST_F(AccessibilityTest, CountersReadAsCaptionAndValueWithTheValueAsText) {
+    struct Counter {
+        const char* Name;
+        const char* Caption;
+        const char* Value;
+    };
+    auto expectCounters = [this](std::initializer_list<Counter> counters) {
+        for (const Counter& counter : counters) {
+            QAccessibleInterface* access = Control(counter.Name);
+            EXPECT_EQ(access->role(), QAccessible::StaticText) << counter.Name;
+            EXPECT_TRUE(access->state().readOnly) << counter.Name;
+            EXPECT_EQ(access->text(QAccessible::Name),
+                      QString::fromStdString(CounterName(counter.Caption, counter.Value)))
+                << counter.Name;
+            EXPECT_EQ(WholeText(access), counter.Value) << counter.Name;
+            // The rules read the counter back from the label, which holds the value alone.
+            EXPECT_EQ(Find<QLabel>(counter.Name)->text(), counter.Value) << counter.Name;
+        }
+    };
+    expectCounters(
+        {{"lblApples", "Apples", "0"}, {"lblLives", "Lives", "3"}, {"lblScore", "Score", "0"}});
+
+    BoxCloser closer(Timer());
+    Find<QAction>("mnuSpeed0")->trigger();
+    Find<QAction>("mnuNewGame")->trigger();
+    // Turned before the first tick, the head runs along the top wall and hits it.
+    QTest::mouseClick(Find<QPushButton>("cmdLeft"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closer.Boxes.size() == 1; }, 5000));
+    Timer().SetTimerRunning(false);
+
+    expectCounters(
+        {{"lblApples", "Apples", "0"}, {"lblLives", "Lives", "2"}, {"lblScore", "Score", "0"}});
+    EXPECT_EQ(Access(Find<QObject>("lblLives"))->text(QAccessible::Name), "Lives: 2");
+}
+
+TEST_F(AccessibilityTest, CounterTextOffsetsAndRunsCoverTheValue) {
+    QAccessibleTextInterface* text = Control("lblLives")->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 1);
+    EXPECT_EQ(text->text(0, 1), "3");
+    EXPECT_EQ(text->selectionCount(), 0);
+    const QRect digit = text->characterRect(0);
+    EXPECT_FALSE(digit.isEmpty());
+    EXPECT_TRUE(Find<QLabel>("lblLives")
+                    ->rect()
+                    .contains(Find<QLabel>("lblLives")->mapFromGlobal(digit.center())));
+    EXPECT_EQ(text->offsetAtPoint(digit.center()), 0);
+    EXPECT_TRUE(text->characterRect(1).isNull());
+    int start = -1;
+    int end = -1;
+    EXPECT_EQ(text->attributes(0, &start, &end), QString());
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 1);
+}
+
+TEST_F(AccessibilityTest, BoardIsACanvasDescribedFromTheGameWhenAsked) {
+    QAccessibleInterface* board = Control("picGame");
+    EXPECT_EQ(board->role(), QAccessible::Canvas);
+    EXPECT_EQ(board->text(QAccessible::Name), "Board");
+    EXPECT_EQ(board->text(QAccessible::Description),
+              "No game yet. New Game in the File menu (Ctrl+N) starts one.");
+
+    Find<QAction>("mnuNewGame")->trigger();
+    // Ticks only when the test says.
+    Timer().SetTimerInterval(3600000);
+    EXPECT_EQ(board->text(QAccessible::Description),
+              "Snake 1 cell long heading down, head at column 25 row 0; apple at column 1 row 1");
+
+    // Each tick moves the head; the next question reads the new state.
+    QTimer& clock = QtTimerPeer::Source(Timer());
+    for (int tick = 0; tick < 3; ++tick) {
+        QTimerEvent event(clock.timerId());
+        QCoreApplication::sendEvent(&clock, &event);
+    }
+    EXPECT_EQ(board->text(QAccessible::Description),
+              "Snake 4 cells long heading down, head at column 25 row 3; apple at column 1 row 1");
+    EXPECT_EQ(board->text(QAccessible::Description),
+              QString::fromStdString(DescribeBoard(frmSnakePeer::Game(*Window), 3)));
+}
+
+TEST_F(AccessibilityTest, StatesCarryCheckedDisabledAndFocused) {
+    std::vector<QAccessibleInterface*> speeds = SpeedItems();
+    ASSERT_EQ(speeds.size(), 3U);
+    EXPECT_EQ(speeds[1]->text(QAccessible::Name), "Medium");
+    for (std::size_t index = 0; index < speeds.size(); ++index) {
+        EXPECT_EQ(speeds[index]->state().checked, index == 1) << index;
+        EXPECT_FALSE(speeds[index]->state().disabled) << index;
+    }
+    EXPECT_TRUE(Control("cmdLeft")->state().disabled);
+    EXPECT_TRUE(Control("cmdRight")->state().disabled);
+    EXPECT_TRUE(Control("picGame")->state().focused);
+
+    Find<QAction>("mnuNewGame")->trigger();
+    Timer().SetTimerRunning(false);
+    for (QAccessibleInterface* speed : speeds) {
+        EXPECT_TRUE(speed->state().disabled) << speed->text(QAccessible::Name).toStdString();
+    }
+    EXPECT_FALSE(Control("cmdLeft")->state().disabled);
+    EXPECT_FALSE(Control("cmdRight")->state().disabled);
+
+    Find<QPushButton>("cmdRight")->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Find<QPushButton>("cmdRight")->hasFocus(); }, 1000));
+    EXPECT_TRUE(Control("cmdRight")->state().focused);
+    EXPECT_FALSE(Control("picGame")->state().focused);
+}
+
+TEST_F(AccessibilityTest, TabFollowsTheVisualOrderOfTheMainWindow) {
+    Find<QAction>("mnuNewGame")->trigger();
+    Timer().SetTimerRunning(false);
+    const std::vector<QWidget*> chain = TabChain(Window);
+    EXPECT_EQ(chain, VisualOrder(Window, chain));
+    EXPECT_EQ(chain, (std::vector<QWidget*>{Find<QWidget>("picGame"), Find<QWidget>("cmdLeft"),
+                                            Find<QWidget>("cmdRight")}));
+
+    // Tab and Shift+Tab walk it round from the board, which has the focus at the start.
+    ASSERT_TRUE(Find<QWidget>("picGame")->hasFocus());
+    for (const char* next : {"cmdLeft", "cmdRight", "picGame"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(Find<QWidget>(next)->hasFocus()) << next;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(Find<QWidget>("cmdRight")->hasFocus());
+}
+
+// The help windows, each opened on its own.
+class HelpWindowAccessibilityTest : public testing::Test {
+protected:
+    void TearDown() override {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            window->close();
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    class FixedIdentity : public AppIdentity {
+    public:
+        std::string AppTitle() const override { return "Quibbit"; }
+        AppVersionNumber AppVersion() const override { return {1, 0, 1}; }
+    };
+};
+
+TEST_F(HelpWindowAccessibilityTest, HelpWindowsReadAsDialogsWithTheirTextsAndTabInOrder) {
+    FixedIdentity identity;
+    auto* instructions = new frmInstructions();
+    auto* about = new frmAbout(identity);
+    struct Expected {
+        QWidget* Window;
+        const char* Title;
+        const char* FirstText;
+        int TextCount;
+    };
+    for (const Expected& expected :
+         {Expected{instructions, "Instructions", "You are a snake (green line)", 1},
+          Expected{about, "About Quibbit", "Quibbit", 4}}) {
+        expected.Window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(expected.Window));
+        QAccessibleInterface* window = Access(expected.Window);
+        EXPECT_EQ(window->role(), QAccessible::Dialog) << expected.Title;
+        EXPECT_EQ(window->text(QAccessible::Name), expected.Title);
+        const QStringList texts = StaticTexts(window);
+        ASSERT_EQ(texts.size(), expected.TextCount) << expected.Title;
+        EXPECT_TRUE(texts.front().startsWith(expected.FirstText)) << texts.front().toStdString();
+        const std::vector<QWidget*> chain = TabChain(expected.Window);
+        EXPECT_EQ(chain, VisualOrder(expected.Window, chain)) << expected.Title;
+        ASSERT_FALSE(chain.empty());
+        EXPECT_EQ(chain.back()->objectName(), "cmdOK");
+    }
+    const QStringList aboutTexts = StaticTexts(Access(about));
+    EXPECT_EQ(aboutTexts[1], "Version 1.0.1");
+    EXPECT_TRUE(StaticTexts(Access(instructions)).front().endsWith("at a higher speed."));
+}
+
+} // namespace
+} // namespace quibbit
