@@ -21,6 +21,8 @@ HelpWindow::HelpWindow(const char* name, Qt::WindowType frame, TwipRect clientAr
 QPushButton* HelpWindow::AddOkButton(TwipRect designed) {
     auto* button = new QPushButton(QStringLiteral("OK"), this);
     button->setObjectName(QStringLiteral("cmdOK"));
+    // A plain OK, whatever icon the style would give a dialog button.
+    button->setIcon(QIcon());
     // Enter presses the focused OK too, as Space does; there is no default or cancel button.
     button->setAutoDefault(true);
     Place(*button, designed);

@@ -166,6 +166,16 @@ TEST_F(HelpWindowsTest, OpeningAnOpenWindowBringsTheSameOneToTheFront) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(first));
 }
 
+TEST_F(HelpWindowsTest, OkButtonsAreTextOnly) {
+    Windows.OpenInstructions();
+    Windows.OpenAbout();
+    for (QWidget* window :
+         {static_cast<QWidget*>(Windows.Instructions()), static_cast<QWidget*>(Windows.About())}) {
+        EXPECT_TRUE(Find<QPushButton>(window, "cmdOK")->icon().isNull())
+            << window->objectName().toStdString();
+    }
+}
+
 TEST_F(HelpWindowsTest, OkHasTheFocusEscapeDoesNothingAndEnterOrSpacePressOk) {
     struct Case {
         Qt::Key Key;

@@ -1,5 +1,6 @@
 #include "platform/qt/QtMessageBox.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace quibbit {
@@ -10,6 +11,8 @@ void QtMessageBox::ShowMessage(const std::string& prompt, const std::string& tit
     box.setObjectName(QStringLiteral("gameMessage"));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    // Some styles put an icon on the standard OK; the box has a plain one.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 
