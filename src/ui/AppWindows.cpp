@@ -13,6 +13,8 @@ namespace quibbit {
 
 namespace {
 void ShowInFront(QWidget& window) {
+    // A minimized help window has no taskbar entry to bring it back: opening it again must.
+    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window.show();
     window.raise();
     window.activateWindow();

@@ -1,5 +1,6 @@
 #include "ui/HelpWindow.h"
 
+#include "platform/qt/CloseOnlyFrame.h"
 #include "platform/qt/TaskbarHint.h"
 #include "ui/Placement.h"
 
@@ -15,6 +16,7 @@ HelpWindow::HelpWindow(const char* name, Qt::WindowType frame, TwipRect clientAr
                    Qt::WindowCloseButtonHint);
     const PixelRect area = ToPixels(clientArea);
     setFixedSize(area.Width, area.Height);
+    OfferCloseOnly(*this);
     KeepOffTaskbar(*this);
 }
 

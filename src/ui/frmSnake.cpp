@@ -4,6 +4,7 @@
 #include "game/NewGame.h"
 #include "game/SelectSpeed.h"
 #include "game/Steering.h"
+#include "platform/qt/CloseOnlyFrame.h"
 #include "platform/qt/KeyPreviewFilter.h"
 #include "platform/qt/QtBoardSurface.h"
 #include "platform/qt/QtCheckItem.h"
@@ -86,6 +87,7 @@ frmSnake::frmSnake(Random& randoms, QWidget* parent)
     setWindowTitle(QStringLiteral("Quibbit"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    OfferCloseOnly(*this);
     BuildControls();
     BuildMenus();
     // The client area is fixed; the window is that plus the menu bar, and cannot be resized.
