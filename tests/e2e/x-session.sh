@@ -10,10 +10,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-server.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/quibbit-e2e.XXXXXX")
 xvfb_pid=""
 game_pid=""
+wm_pid=""
 keep_work=0
 
 cleanup() {
-    end_processes "$game_pid" "$xvfb_pid"
+    end_processes "$game_pid" "$wm_pid" "$xvfb_pid"
     if [[ $keep_work -eq 0 ]]; then
         rm -rf "$work"
     fi
@@ -76,6 +77,30 @@ start_session() {
     # Pixel positions and window sizes assume one device pixel per logical pixel.
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
         QT_ENABLE_HIGHDPI_SCALING
+}
+
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# start_openbox: Openbox, with its stock settings, managing the session's display.
+start_openbox() {
+    command -v openbox >/dev/null || fail "expected 'openbox' on PATH (scripts/install-deps)"
+    XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache openbox --sm-disable \
+        >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    poll 10 window_manager_running || fail "expected openbox to manage the display within 10 s"
+}
+
+# frame_of WINDOW: sets frame to the top-level window holding WINDOW, the window manager's frame
+# when there is one.
+frame_of() {
+    local current=$1 parent root_id
+    root_id=$(($(xwininfo -root | awk '/Window id:/ { print $4; exit }')))
+    frame=$current
+    while parent=$(xwininfo -tree -id "$current" | awk '/Parent window id:/ { print $4; exit }') &&
+        ((parent != root_id)); do
+        current=$((parent))
+        frame=$current
+    done
 }
 
 # run_game COMMAND...: starts the game with COMMAND on the session's display and waits for its
