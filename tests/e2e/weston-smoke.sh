@@ -5,6 +5,7 @@
 # (weston-screenshooter) are all there is to go by.
 #
 # Usage: weston-smoke.sh QUIBBIT_BINARY CLOSE_WINDOW_HELPER
+# With QUIBBIT_SCREENSHOT_DIR set, the main window in Qt's title bar goes there as weston.png.
 set -euo pipefail
 
 if [[ $# -ne 2 ]]; then
@@ -36,6 +37,9 @@ chown -R "$wayland_user:$wayland_group" "$XDG_RUNTIME_DIR"
 start_compositor weston weston --backend=headless-backend.so --use-pixman --debug \
     --width=1024 --height=768 --config="$XDG_RUNTIME_DIR/weston.ini"
 
+# window_shown sets these.
+left=0 top=0 right=0 bottom=0
+
 # shot: the whole screen as screen.png in the work folder.
 shot() {
     local taken
@@ -55,7 +59,7 @@ window_shown() {
         +opaque black -format '%@' info: 2>/dev/null) || return 1
     [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
     left=${BASH_REMATCH[3]} top=${BASH_REMATCH[4]}
-    right=$((left + BASH_REMATCH[1]))
+    right=$((left + BASH_REMATCH[1])) bottom=$((top + BASH_REMATCH[2]))
     # The frame adds a few pixels round the sides and the bar on top.
     ((BASH_REMATCH[1] >= main_w && BASH_REMATCH[1] <= main_w + 10 &&
         BASH_REMATCH[2] >= main_h + bar_h && BASH_REMATCH[2] <= main_h + bar_h + 10))
@@ -82,6 +86,12 @@ minimize_x=$((maximize_x - spacing - button))
 # Qt 6.4's own title bar draws these whatever the window's flags say (README, Desktops).
 echo "note: minimize marks $(marks "$minimize_x"), maximize marks $(marks "$maximize_x")" \
     "(Qt's client-side title bar draws both regardless of the window's flags)"
+
+if [[ -n ${QUIBBIT_SCREENSHOT_DIR:-} ]]; then
+    mkdir -p "$QUIBBIT_SCREENSHOT_DIR"
+    convert "$work/screen.png" -crop "$((right - left))x$((bottom - top))+$left+$top" +repage \
+        -strip "$QUIBBIT_SCREENSHOT_DIR/weston.png" || fail "expected to save the weston screenshot"
+fi
 
 must_run=0
 echo "PASS: on weston the main window shows natively on Wayland, in Qt's client-side title" \
