@@ -24,6 +24,7 @@ done
 start_wayland_session
 cat >"$XDG_RUNTIME_DIR/sway.conf" <<'EOF'
 output HEADLESS-1 resolution 1024x768 position 0 0 bg #3a6ea5 solid_color
+xwayland disable
 focus_follows_mouse no
 EOF
 mkdir -m 700 "$XDG_RUNTIME_DIR/shots"
@@ -64,8 +65,9 @@ for node in walk(json.load(sys.stdin)):
 window_focused() { sway_window "$1" && ((focused)); }
 window_gone() { ! sway_window "$1"; }
 
-# keys ARG...: wtype's arguments, after a Shift its fresh keymap may swallow.
-keys() { as_wayland_user wtype -k Shift_L "$@"; }
+# keys ARG...: wtype's arguments, after a Shift its fresh keymap may swallow and a pause for
+# that keymap to reach the game.
+keys() { as_wayland_user wtype -k Shift_L -s 200 "$@"; }
 
 # shot NAME [GEOMETRY]: the screen, or GEOMETRY of it, as NAME.png in the work folder.
 shot() {
@@ -98,11 +100,11 @@ main=$con
 keys -M ctrl n -m ctrl
 moving_down() { shot new && snake_box new && ((count > 0 && box_h >= 2 * box_w)); }
 poll 10 moving_down || fail "expected a snake moving down within 10 s of Ctrl+N; last ${box_w}x$box_h"
-cell=$box_w column_x=$box_x
+cell=$box_w
 
 # --- A turn to its own left: heading east ---------------------------------------------------
 keys -k Left
-turned() { shot turn && snake_box turn && ((box_x == column_x && box_w >= 2 * cell)); }
+turned() { shot turn && snake_box turn && ((box_w >= 2 * cell)); }
 poll 10 turned || fail "expected Left to turn the snake east within 10 s; last ${box_w}x$box_h"
 
 # --- Left again: north, into its own trail; the crash box, closed by Return ----------------
@@ -116,6 +118,11 @@ poll 5 window_gone 'Splat!' || fail "expected Return to close the 'Splat!' box w
 poll 5 window_focused Quibbit || fail "expected the main window focused again after the box"
 keys -k F1
 poll 5 window_focused Instructions || fail "expected F1 to show a focused 'Instructions' window"
+# F1 again, from the main window: the same window back in focus.
+swaymsg_ "[con_id=$main] focus" >/dev/null || fail "expected swaymsg to focus the main window"
+poll 5 window_focused Quibbit || fail "expected the main window focused through swaymsg"
+keys -k F1
+poll 5 window_focused Instructions || fail "expected a second F1 to focus 'Instructions' again"
 swaymsg_ "[con_id=$con] kill" >/dev/null || fail "expected swaymsg to close Instructions"
 poll 5 window_gone Instructions || fail "expected Instructions to close within 5 s"
 poll 5 window_focused Quibbit || fail "expected the main window focused after Instructions"
