@@ -113,6 +113,7 @@ as_wayland_user() { setpriv --reuid="$wayland_user" --regid="$wayland_group" --c
 # copy; sanitizer suppressions named in LSAN_OPTIONS are copied alongside.
 start_wayland_session() {
     local suppressions
+    (($(id -u) == 0)) || fail "expected to run as root, to start the compositor as $wayland_user"
     for tool in setpriv /usr/bin/python3; do
         command -v "$tool" >/dev/null || fail "expected '$tool' (scripts/install-deps)"
     done
