@@ -106,7 +106,10 @@ frame_of() {
 
 # --- Wayland: a compositor and the game run by an unprivileged user (sway refuses root) ------
 readonly wayland_user=nobody wayland_group=nogroup
-as_wayland_user() { setpriv --reuid="$wayland_user" --regid="$wayland_group" --clear-groups "$@"; }
+readonly -a as_wayland_user=(setpriv --reuid="$wayland_user" --regid="$wayland_group" --clear-groups)
+# Started straight from the script, never through a function: setpriv becomes the program, so
+# its id is the one the cleanup ends.
+as_wayland_user() { "${as_wayland_user[@]}" "$@"; }
 
 # start_wayland_session: a runtime directory the unprivileged user owns, and a copy of the game
 # it can run wherever the build tree is (a tree under /root is closed to it). Sets game to the
@@ -152,7 +155,7 @@ start_compositor() {
     local name=$1
     shift
     command -v "$1" >/dev/null || fail "expected '$1' on PATH (scripts/install-deps)"
-    as_wayland_user "$@" >"$work/$name.log" 2>&1 &
+    "${as_wayland_user[@]}" "$@" >"$work/$name.log" 2>&1 &
     compositor_pid=$!
     poll 10 wayland_socket_up || {
         sed "s/^/$name: /" "$work/$name.log" >&2
@@ -163,7 +166,7 @@ start_compositor() {
 # run_wayland_game: the game as the unprivileged user on the compositor; the caller waits for
 # its window the compositor's way.
 run_wayland_game() {
-    as_wayland_user "$game" >"$work/game.log" 2>&1 &
+    "${as_wayland_user[@]}" "$game" >"$work/game.log" 2>&1 &
     game_pid=$!
     must_run=1
 }
