@@ -13,6 +13,14 @@ namespace quibbit {
 
 namespace {
 void ShowInFront(QWidget& window) {
+    // Wayland lets a client neither raise nor focus a window of its own, nor bring one back from
+    // minimized; the compositor shows a window mapped afresh in front, with the focus.
+    if (window.isVisible() && !window.isActiveWindow() &&
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        window.hide();
+    }
+    // A minimized help window has no taskbar entry to bring it back: opening it again must.
+    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window.show();
     window.raise();
     window.activateWindow();

@@ -1,5 +1,6 @@
 #include "ui/HelpWindow.h"
 
+#include "platform/qt/CloseOnlyFrame.h"
 #include "platform/qt/TaskbarHint.h"
 #include "ui/FittedButton.h"
 #include "ui/Placement.h"
@@ -30,12 +31,15 @@ HelpWindow::HelpWindow(const char* name, Qt::WindowType frame, TwipRect clientAr
                    Qt::WindowCloseButtonHint);
     const PixelRect area = ToPixels(clientArea);
     setFixedSize(area.Width, area.Height);
+    OfferCloseOnly(*this);
     KeepOffTaskbar(*this);
 }
 
 QPushButton* HelpWindow::AddOkButton(TwipRect designed) {
     auto* button = new FittedButton(QStringLiteral("OK"), this);
     button->setObjectName(QStringLiteral("cmdOK"));
+    // A plain OK, whatever icon the style would give a dialog button.
+    button->setIcon(QIcon());
     // Enter presses the focused OK too, as Space does; there is no default or cancel button.
     button->setAutoDefault(true);
     Place(*button, designed);

@@ -10,10 +10,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-server.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/quibbit-e2e.XXXXXX")
 xvfb_pid=""
 game_pid=""
+wm_pid=""
+compositor_pid=""
 keep_work=0
 
 cleanup() {
-    end_processes "$game_pid" "$xvfb_pid"
+    end_processes "$game_pid" "$wm_pid" "$compositor_pid" "$xvfb_pid"
     if [[ $keep_work -eq 0 ]]; then
         rm -rf "$work"
     fi
@@ -76,6 +78,97 @@ start_session() {
     # Pixel positions and window sizes assume one device pixel per logical pixel.
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
         QT_ENABLE_HIGHDPI_SCALING
+}
+
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# start_openbox: Openbox, with its stock settings, managing the session's display.
+start_openbox() {
+    command -v openbox >/dev/null || fail "expected 'openbox' on PATH (scripts/install-deps)"
+    XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache openbox --sm-disable \
+        >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    poll 10 window_manager_running || fail "expected openbox to manage the display within 10 s"
+}
+
+# frame_of WINDOW: sets frame to the top-level window holding WINDOW, the window manager's frame
+# when there is one.
+frame_of() {
+    local current=$1 parent root_id
+    root_id=$(($(xwininfo -root | awk '/Window id:/ { print $4; exit }')))
+    frame=$current
+    while parent=$(xwininfo -tree -id "$current" | awk '/Parent window id:/ { print $4; exit }') &&
+        ((parent != root_id)); do
+        current=$((parent))
+        frame=$current
+    done
+}
+
+# --- Wayland: a compositor and the game run by an unprivileged user (sway refuses root) ------
+readonly wayland_user=nobody wayland_group=nogroup
+readonly -a as_wayland_user=(setpriv --reuid="$wayland_user" --regid="$wayland_group" --clear-groups)
+# Started straight from the script, never through a function: setpriv becomes the program, so
+# its id is the one the cleanup ends.
+as_wayland_user() { "${as_wayland_user[@]}" "$@"; }
+
+# start_wayland_session: a runtime directory the unprivileged user owns, and a copy of the game
+# it can run wherever the build tree is (a tree under /root is closed to it). Sets game to the
+# copy; sanitizer suppressions named in LSAN_OPTIONS are copied alongside.
+start_wayland_session() {
+    local suppressions
+    (($(id -u) == 0)) || fail "expected to run as root, to start the compositor as $wayland_user"
+    for tool in setpriv /usr/bin/python3; do
+        command -v "$tool" >/dev/null || fail "expected '$tool' (scripts/install-deps)"
+    done
+    [[ -x ${game:-} ]] || fail "expected the game binary at '${game:-}'"
+    chmod 711 "$work"
+    mkdir -m 755 "$work/shared"
+    install -m 755 "$game" "$work/shared/quibbit"
+    game=$work/shared/quibbit
+    if [[ ${LSAN_OPTIONS:-} =~ suppressions=([^:]+) ]]; then
+        suppressions=${BASH_REMATCH[1]}
+        install -m 644 "$suppressions" "$work/shared/lsan.supp"
+        LSAN_OPTIONS=${LSAN_OPTIONS/suppressions=$suppressions/suppressions=$work/shared/lsan.supp}
+    fi
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    chown "$wayland_user:$wayland_group" "$XDG_RUNTIME_DIR"
+    export HOME=$XDG_RUNTIME_DIR XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config
+    export XDG_CACHE_HOME=$XDG_RUNTIME_DIR/cache
+    unset DISPLAY WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
+    export QT_QPA_PLATFORM=wayland
+}
+
+wayland_socket_up() {
+    local socket
+    for socket in "$XDG_RUNTIME_DIR"/wayland-[0-9]*; do
+        [[ -S $socket ]] || continue
+        export WAYLAND_DISPLAY=${socket##*/}
+        return 0
+    done
+    return 1
+}
+
+# start_compositor NAME COMMAND...: the compositor, as the unprivileged user, until its socket
+# appears; exports WAYLAND_DISPLAY.
+start_compositor() {
+    local name=$1
+    shift
+    command -v "$1" >/dev/null || fail "expected '$1' on PATH (scripts/install-deps)"
+    "${as_wayland_user[@]}" "$@" >"$work/$name.log" 2>&1 &
+    compositor_pid=$!
+    poll 10 wayland_socket_up || {
+        sed "s/^/$name: /" "$work/$name.log" >&2
+        fail "expected $name to open a Wayland socket within 10 s"
+    }
+}
+
+# run_wayland_game: the game as the unprivileged user on the compositor; the caller waits for
+# its window the compositor's way.
+run_wayland_game() {
+    "${as_wayland_user[@]}" "$game" >"$work/game.log" 2>&1 &
+    game_pid=$!
+    must_run=1
 }
 
 # run_game COMMAND...: starts the game with COMMAND on the session's display and waits for its

@@ -21,6 +21,7 @@ public:
         QMessageBox::StandardButtons Buttons;
         QMessageBox::Icon Icon;
         Qt::WindowModality Modality;
+        bool OkHasIcon;
     };
 
     explicit BoxCloser(QtTimer& timer) : Timer(timer) {
@@ -37,9 +38,11 @@ private:
         if (box == nullptr) {
             return;
         }
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
         Boxes.push_back({box->windowTitle(), box->text(), QtTimerPeer::IsRunning(Timer),
-                         box->standardButtons(), box->icon(), box->windowModality()});
-        box->button(QMessageBox::Ok)->click();
+                         box->standardButtons(), box->icon(), box->windowModality(),
+                         !ok->icon().isNull()});
+        ok->click();
     }
 
     QtTimer& Timer;

@@ -166,6 +166,32 @@ TEST_F(HelpWindowsTest, OpeningAnOpenWindowBringsTheSameOneToTheFront) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(first));
 }
 
+TEST_F(HelpWindowsTest, OpeningAMinimizedWindowRestoresAndActivatesIt) {
+    for (bool about : {false, true}) {
+        const auto open = [&] { about ? Windows.OpenAbout() : Windows.OpenInstructions(); };
+        open();
+        QWidget* window = about ? static_cast<QWidget*>(Windows.About())
+                                : static_cast<QWidget*>(Windows.Instructions());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        window->showMinimized();
+        Windows.Main()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Windows.Main()));
+        open();
+        EXPECT_FALSE(window->windowState().testFlag(Qt::WindowMinimized)) << about;
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << about;
+    }
+}
+
+TEST_F(HelpWindowsTest, OkButtonsAreTextOnly) {
+    Windows.OpenInstructions();
+    Windows.OpenAbout();
+    for (QWidget* window :
+         {static_cast<QWidget*>(Windows.Instructions()), static_cast<QWidget*>(Windows.About())}) {
+        EXPECT_TRUE(Find<QPushButton>(window, "cmdOK")->icon().isNull())
+            << window->objectName().toStdString();
+    }
+}
+
 TEST_F(HelpWindowsTest, OkHasTheFocusEscapeDoesNothingAndEnterOrSpacePressOk) {
     struct Case {
         Qt::Key Key;

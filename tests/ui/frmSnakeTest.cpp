@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -24,6 +25,18 @@
 
 namespace quibbit {
 namespace {
+
+// As some desktops' styles do, icons on the standard dialog buttons.
+class IconDialogButtonsStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) {
+            return 1;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
 
 class frmSnakeTest : public testing::Test {
 protected:
@@ -235,11 +248,25 @@ TEST_F(frmSnakeTest, AShortGameRunsToGameOverThroughTheRealTimerAndBoxes) {
         EXPECT_EQ(box.Buttons, QMessageBox::Ok);
         EXPECT_EQ(box.Icon, QMessageBox::NoIcon);
         EXPECT_EQ(box.Modality, Qt::ApplicationModal);
+        EXPECT_FALSE(box.OkHasIcon);
     }
     EXPECT_EQ(Text("lblLives"), "0");
     EXPECT_FALSE(QtTimerPeer::IsRunning(frmSnakePeer::MoveTimer(*Window)));
     EXPECT_FALSE(Find<QPushButton>("cmdLeft")->isEnabled());
     EXPECT_TRUE(Speed(2)->isEnabled());
+}
+
+TEST_F(frmSnakeTest, MessageBoxOkIsPlainEvenWhereTheStyleGivesDialogButtonsIcons) {
+    const QString styleName = QApplication::style()->name();
+    QApplication::setStyle(new IconDialogButtonsStyle);
+    BoxCloser closer(frmSnakePeer::MoveTimer(*Window));
+    Speed(0)->trigger();
+    Find<QAction>("mnuNewGame")->trigger();
+    QTest::mouseClick(Find<QPushButton>("cmdLeft"), Qt::LeftButton);
+    const bool shown = QTest::qWaitFor([&] { return !closer.Boxes.empty(); }, 5000);
+    QApplication::setStyle(styleName);
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(closer.Boxes[0].OkHasIcon);
 }
 
 TEST_F(frmSnakeTest, TheBoardShowsTheSnakeAndAppleAndRepaintsThemWhenExposed) {

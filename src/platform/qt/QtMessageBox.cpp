@@ -1,5 +1,6 @@
 #include "platform/qt/QtMessageBox.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace quibbit {
@@ -13,6 +14,8 @@ void QtMessageBox::ShowMessage(const std::string& prompt, const std::string& tit
     // speak an alert's description rather than its labels.
     box.setAccessibleDescription(box.text());
     box.setWindowModality(Qt::ApplicationModal);
+    // Some styles put an icon on the standard OK; the box has a plain one.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 
