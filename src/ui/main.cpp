@@ -1,5 +1,6 @@
 #include "platform/ClockSeededRandom.h"
 #include "platform/ProjectIdentity.h"
+#include "platform/qt/DestroyedWindowCloser.h"
 #include "platform/qt/StartApplication.h"
 #include "ui/AppWindows.h"
 
@@ -9,6 +10,8 @@ int main(int argc, char* argv[]) {
     const auto application = quibbit::StartApplication(argc, argv);
     quibbit::ProjectIdentity identity;
     quibbit::AppWindows::SetUpApplication(identity);
+    quibbit::DestroyedWindowCloser closer;
+    application->installNativeEventFilter(&closer);
 
     quibbit::ClockSeededRandom randoms;
     quibbit::AppWindows windows(randoms, identity);
