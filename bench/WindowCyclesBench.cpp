@@ -142,5 +142,8 @@ int main(int argc, char* argv[]) {
             withinLimit = false;
         }
     }
+    // The main window too goes the way the program's windows go, so nothing is left at exit.
+    windows.Main()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return withinLimit ? 0 : 1;
 }
