@@ -49,6 +49,10 @@ DisplayChoice ReadDisplayChoice(int argc, const char* const* argv,
                                 const EnvironmentLookup& environment) {
     DisplayChoice choice{Lookup(environment, "DISPLAY"), Lookup(environment, "WAYLAND_DISPLAY"),
                          Lookup(environment, "QT_QPA_PLATFORM")};
+    // The toolkit takes an empty QT_QPA_PLATFORM for none.
+    if (choice.Platform && choice.Platform->empty()) {
+        choice.Platform.reset();
+    }
     for (int index = 1; index + 1 < argc; ++index) {
         const char* name = OptionName(argv[index]);
         if (name == nullptr) {

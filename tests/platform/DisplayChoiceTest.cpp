@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "quibbit: cannot open a window: no display reachable (DISPLAY=:99999, "
                  "WAYLAND_DISPLAY unset)"},
         LineCase{"empty values",
-                 {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}},
+                 {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}},
                  {},
                  "quibbit: cannot open a window: no display reachable (DISPLAY=\"\", "
                  "WAYLAND_DISPLAY=\"\")"},
