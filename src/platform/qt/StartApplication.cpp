@@ -29,7 +29,7 @@ std::vector<HeldMessage> HeldMessages;
 QtMessageHandler PreviousHandler = nullptr;
 
 // Qt's only fatal message while the application is constructed is its platform failing to
-// start; on any other thread, or afterwards, messages go on as before.
+// start; the other messages of that time wait until it has started, later ones go on as before.
 void HoldOrExplain(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     std::unique_lock lock(StartLock);
     if (!Starting) {
