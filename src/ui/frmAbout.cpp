@@ -1,5 +1,6 @@
 #include "ui/frmAbout.h"
 
+#include "ui/AppIcon.h"
 #include "ui/FittedLabel.h"
 #include "ui/Placement.h"
 #include "ui/design/AboutTexts.h"
@@ -8,7 +9,6 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QPixmap>
 
 namespace quibbit {
 
@@ -28,18 +28,12 @@ QLabel* MakeLabel(QWidget& parent, const char* name, const QString& text, TwipRe
     return label;
 }
 
-// The window shows no icon; an empty one would fall back to the application's.
-QIcon NoIcon() {
-    QPixmap blank(16, 16);
-    blank.fill(Qt::transparent);
-    return QIcon(blank);
-}
-
 } // namespace
 
 frmAbout::frmAbout(const AppIdentity& identity, QWidget* parent)
     : HelpWindow("frmAbout", Qt::Dialog, about_layout::ClientArea, parent) {
-    setWindowIcon(NoIcon());
+    // The window shows no icon.
+    setWindowIcon(BlankIcon());
 
     lblTitle = MakeLabel(*this, "lblTitle", QString(), about_layout::lblTitle, true);
     lblVersion = MakeLabel(*this, "lblVersion", QString(), about_layout::lblVersion, false);

@@ -1,17 +1,22 @@
 #include "platform/ClockSeededRandom.h"
 #include "platform/ProjectIdentity.h"
+#include "platform/qt/DestroyedWindowCloser.h"
+#include "platform/qt/StartApplication.h"
 #include "ui/AppWindows.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    const auto application = quibbit::StartApplication(argc, argv);
     quibbit::ProjectIdentity identity;
     quibbit::AppWindows::SetUpApplication(identity);
+    quibbit::DestroyedWindowCloser closer;
+    application->installNativeEventFilter(&closer);
 
     quibbit::ClockSeededRandom randoms;
     quibbit::AppWindows windows(randoms, identity);
-    QObject::connect(&windows, &quibbit::AppWindows::AllClosed, &application, &QApplication::quit);
+    QObject::connect(&windows, &quibbit::AppWindows::AllClosed, application.get(),
+                     &QApplication::quit);
     windows.Start();
     return QApplication::exec();
 }

@@ -172,12 +172,14 @@ run_wayland_game() {
 }
 
 # run_game COMMAND...: starts the game with COMMAND on the session's display and waits for its
-# main window; sets window.
+# main window (window_wait seconds, 15 unless set); sets window.
 run_game() {
+    local wait_s=${window_wait:-15}
     "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
     must_run=1
-    poll 15 find_window Quibbit || fail "expected a visible window titled 'Quibbit' within 15 s"
+    poll "$wait_s" find_window Quibbit ||
+        fail "expected a visible window titled 'Quibbit' within $wait_s s"
     # shellcheck disable=SC2034 # for the sourcing script
     window=$found
 }

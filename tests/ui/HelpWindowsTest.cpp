@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace quibbit {
 namespace {
@@ -189,6 +190,28 @@ TEST_F(HelpWindowsTest, OkButtonsAreTextOnly) {
          {static_cast<QWidget*>(Windows.Instructions()), static_cast<QWidget*>(Windows.About())}) {
         EXPECT_TRUE(Find<QPushButton>(window, "cmdOK")->icon().isNull())
             << window->objectName().toStdString();
+    }
+}
+
+// The window system's pixmaps of a window's icon stay in Qt's pixmap cache after the window has
+// gone, one set per icon: a window opened afresh must show the same icon, not a copy of it.
+TEST_F(HelpWindowsTest, EveryOpeningShowsTheSameIcon) {
+    for (bool about : {false, true}) {
+        const char* name = about ? "about" : "instructions";
+        std::vector<qint64> icons;
+        for (int opening = 0; opening < 2; ++opening) {
+            about ? Windows.OpenAbout() : Windows.OpenInstructions();
+            QWidget* window = about ? static_cast<QWidget*>(Windows.About())
+                                    : static_cast<QWidget*>(Windows.Instructions());
+            EXPECT_FALSE(window->windowIcon().isNull()) << name;
+            icons.push_back(window->windowIcon().cacheKey());
+            window->close();
+            WaitUntilGone(window);
+        }
+        EXPECT_EQ(icons[0], icons[1]) << name;
+        if (!about) {
+            EXPECT_EQ(icons[0], Windows.Main()->windowIcon().cacheKey());
+        }
     }
 }
 

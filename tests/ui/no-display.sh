@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The game started where no window can open ends with exit status 1 and one line on stderr saying
+# why, instead of Qt's abort and core dump; a platform that does start is not hindered.
+#
+# Usage: no-display.sh QUIBBIT_BINARY
+set -euo pipefail
+
+if [[ $# -ne 1 ]]; then
+    echo "usage: $0 QUIBBIT_BINARY" >&2
+    exit 2
+fi
+game=$1
+[[ -x $game ]] || {
+    echo "FAIL: expected the game binary at '$game'" >&2
+    exit 1
+}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/quibbit-no-display.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+mkdir -m 700 "$work/runtime"
+failures=0
+
+# A clean environment: no display, no Wayland, no platform chosen, no desktop session; the
+# sanitizers' settings pass through.
+clean_env=(env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work/runtime")
+for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    if [[ -n ${!name:-} ]]; then
+        clean_env+=("$name=${!name}")
+    fi
+done
+
+# refused NAME ASSIGNMENTS EXPECTED [ARGUMENT...]: the game started with ASSIGNMENTS (words of
+# NAME=VALUE) and the arguments must exit with status 1, print nothing on stdout and exactly one
+# line on stderr, containing EXPECTED.
+refused() {
+    local name=$1 expected=$3 status=0 lines
+    local -a assignments
+    read -r -a assignments <<<"$2"
+    shift 3
+    timeout 20 "${clean_env[@]}" "${assignments[@]}" "$game" "$@" \
+        >"$work/out" 2>"$work/err" </dev/null || status=$?
+    lines=$(wc -l <"$work/err")
+    if ((status != 1)) || [[ -s $work/out ]] || ((lines != 1)) ||
+        ! grep -qF -- "$expected" "$work/err"; then
+        echo "FAIL: $name: expected exit status 1 and one line with '$expected' on stderr;" \
+            "got status $status and $lines lines:" >&2
+        sed 's/^/    /' "$work/err" | head -n 20 >&2
+        failures=$((failures + 1))
+    else
+        echo "ok: $name: $(cat "$work/err")"
+    fi
+}
+
+readonly prefix="quibbit: cannot open a window:"
+refused "nothing set" "" \
+    "$prefix no display reachable (DISPLAY unset, WAYLAND_DISPLAY unset)"
+refused "an X display nobody serves" "DISPLAY=:99999" \
+    "$prefix no display reachable (DISPLAY=:99999, WAYLAND_DISPLAY unset)"
+refused "a display on the command line" "" \
+    "$prefix no display reachable (DISPLAY=:99998," -display :99998
+refused "xcb chosen on the command line" "DISPLAY=:99999" \
+    "$prefix the window system platform 'xcb' did not start (DISPLAY=:99999," -platform xcb
+refused "Wayland chosen, no compositor" "QT_QPA_PLATFORM=wayland" \
+    "$prefix the window system platform 'wayland' did not start (DISPLAY unset, WAYLAND_DISPLAY unset)"
+refused "a list of platforms, none of which starts" "QT_QPA_PLATFORM=wayland;xcb DISPLAY=:99999" \
+    "$prefix the window system platform 'wayland;xcb' did not start"
+
+# The offscreen platform needs no display: the game starts and keeps running until stopped.
+status=0
+timeout 3 "${clean_env[@]}" "$game" -platform offscreen >"$work/out" 2>"$work/err" </dev/null ||
+    status=$?
+if ((status != 124)) || grep -qF "$prefix" "$work/err"; then
+    echo "FAIL: offscreen: expected the game to run until stopped (status 124), got $status:" >&2
+    sed 's/^/    /' "$work/err" | head -n 20 >&2
+    failures=$((failures + 1))
+else
+    echo "ok: offscreen: the game ran until stopped"
+fi
+
+((failures == 0)) || exit 1
+echo "PASS: no display gives one line and exit status 1"
