@@ -1,6 +1,6 @@
 # The front door: each target installs what is missing, then configures and builds through
 # the CMake presets.
-.PHONY: all deps build run test test-plain test-sanitize test-fuzz fuzz bench package install uninstall clean
+.PHONY: all deps build run test test-plain test-sanitize test-fuzz fuzz fuzz-rules fuzz-windows bench package install uninstall clean
 
 JOBS ?= $(shell nproc)
 # How long make fuzz runs; make test runs a short fuzz of its own.
@@ -34,17 +34,28 @@ test-sanitize: deps
 	@cmake --build --preset sanitize -j $(JOBS)
 	@ctest --preset sanitize -j $(JOBS)
 
+fuzz: fuzz-rules fuzz-windows
+
 # The fuzz target of the rules, on the seed corpus in tests/fuzz/corpus; what it learns is kept
 # in build/fuzz/corpus and a crash stops it with the input saved in build/fuzz/.
-fuzz: deps
+fuzz-rules: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 	@mkdir -p build/fuzz/corpus
 	@cd build/fuzz && tests/fuzz/game_fuzzer -max_total_time=$(FUZZ_SECONDS) \
 		-print_final_stats=1 corpus ../../tests/fuzz/corpus
 
+# Random sessions with the real windows under AddressSanitizer and UndefinedBehaviorSanitizer,
+# from a new seed each session; a failure names its seed (QUIBBIT_WINDOW_FUZZ_SEED).
+fuzz-windows: deps
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize -j $(JOBS) --target window_fuzz_tests
+	@QUIBBIT_WINDOW_FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset sanitize -R '^WindowFuzz\.' \
+		--timeout $$(( $(FUZZ_SECONDS) + 300 ))
+
+# The windows' fixed sessions run in the suite itself.
 test-fuzz:
-	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=20
+	@$(MAKE) --no-print-directory fuzz-rules FUZZ_SECONDS=20
 
 # The rules' tick cost, then the real window's start-up, memory, CPU time and tick timing, each
 # beside a baseline measured in the same run (docs/performance.md).

@@ -25,6 +25,13 @@ void ShowInFront(QWidget& window) {
     window.raise();
     window.activateWindow();
 }
+
+// A closed window lives on, hidden, until its deferred deletion; it is no longer open, and
+// showing it again would only have it deleted a moment later.
+template <typename Window> Window* IfOpen(const QPointer<QObject>& watched) {
+    auto* window = qobject_cast<Window*>(watched.data());
+    return window != nullptr && window->isVisible() ? window : nullptr;
+}
 } // namespace
 
 void AppWindows::SetUpApplication(const AppIdentity& identity) {
@@ -73,15 +80,15 @@ void AppWindows::OpenAbout() {
 }
 
 frmSnake* AppWindows::Main() const {
-    return qobject_cast<frmSnake*>(Snake.data());
+    return IfOpen<frmSnake>(Snake);
 }
 
 frmInstructions* AppWindows::Instructions() const {
-    return qobject_cast<frmInstructions*>(InstructionsWindow.data());
+    return IfOpen<frmInstructions>(InstructionsWindow);
 }
 
 frmAbout* AppWindows::About() const {
-    return qobject_cast<frmAbout*>(AboutWindow.data());
+    return IfOpen<frmAbout>(AboutWindow);
 }
 
 void AppWindows::Track(QWidget& window) {

@@ -17,35 +17,43 @@ FakeMainWindow::FakeMainWindow()
 }
 
 bool FakeMainWindow::ClickNewGame() {
+    LastEvent = Event::NewGame;
     NewGame(State, Controls);
     return true;
 }
 
 bool FakeMainWindow::ClickSpeed(int index) {
+    LastEvent = Event::None;
     if (index < 0 || index >= SpeedItemCount || !mnuSpeed[index].Enabled) {
         return false;
     }
+    LastEvent = Event::Speed;
     SelectSpeed(Controls, static_cast<std::int16_t>(index));
     return true;
 }
 
 bool FakeMainWindow::ClickLeft() {
+    LastEvent = Event::None;
     if (!cmdLeft.Enabled) {
         return false;
     }
+    LastEvent = Event::Left;
     TurnLeft(State);
     return true;
 }
 
 bool FakeMainWindow::ClickRight() {
+    LastEvent = Event::None;
     if (!cmdRight.Enabled) {
         return false;
     }
+    LastEvent = Event::Right;
     TurnRight(State);
     return true;
 }
 
 bool FakeMainWindow::PressKey(std::int16_t keyCode, std::int16_t shift) {
+    LastEvent = Event::Key;
     SteerByKey(State, keyCode, shift);
     return true;
 }
@@ -56,9 +64,11 @@ void FakeMainWindow::StopRecording() {
 }
 
 bool FakeMainWindow::TimerEvent() {
+    LastEvent = Event::None;
     if (!tmrMove.Running) {
         return false;
     }
+    LastEvent = Event::Tick;
     MovementTick(State, Controls);
     return true;
 }

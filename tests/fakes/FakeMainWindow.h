@@ -21,6 +21,8 @@ namespace quibbit::fakes {
 // returns whether the event reached the rules.
 class FakeMainWindow {
 public:
+    enum class Event { None, NewGame, Speed, Left, Right, Key, Tick };
+
     FakeMainWindow();
     FakeMainWindow(const FakeMainWindow&) = delete;
     FakeMainWindow& operator=(const FakeMainWindow&) = delete;
@@ -34,6 +36,8 @@ public:
     // Keeps no record of dots and boxes from now on, for runs that only time the rules.
     void StopRecording();
 
+    // The kind of the last event, None when it did not reach the rules.
+    Event LastEvent = Event::None;
     CallLog Log;
     FakeSurface picGame{Log};
     FakeTimer tmrMove;

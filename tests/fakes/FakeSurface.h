@@ -4,9 +4,11 @@
 #include "game/GameConstants.h"
 #include "platform/Surface.h"
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace quibbit::fakes {
 
@@ -14,7 +16,7 @@ namespace quibbit::fakes {
 // colour last plotted on each point.
 class FakeSurface : public Surface {
 public:
-    explicit FakeSurface(CallLog& log) : Log(log) {}
+    explicit FakeSurface(CallLog& log);
 
     void ClearSurface() override;
     void PlotDot(float x, float y) override;
@@ -25,8 +27,8 @@ public:
 
     // The colour last plotted on (x, y) since the last clear; none if never plotted.
     std::optional<Colour> ColourAt(int x, int y) const;
-    // Every point plotted since the last clear, with its last colour.
-    const std::map<std::pair<int, int>, Colour>& PaintedPoints() const { return Painted; }
+    // How many points show `colour`, the last colour plotted on them since the last clear.
+    std::size_t PointsShowing(Colour colour) const;
 
     float Width = BoardColumns;
     float Height = BoardRows;
@@ -36,8 +38,14 @@ public:
     bool Recording = true;
 
 private:
+    void Remember(float x, float y, Colour colour);
+
     CallLog& Log;
-    std::map<std::pair<int, int>, Colour> Painted;
+    // The game's board and a cell around it in a flat grid, so that checking a whole board after
+    // every tick stays cheap; any other point in a map.
+    std::vector<std::optional<Colour>> Grid;
+    std::map<std::pair<int, int>, Colour> Elsewhere;
+    std::map<Colour, std::size_t> Showing;
 };
 
 } // namespace quibbit::fakes

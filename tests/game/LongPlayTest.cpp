@@ -20,7 +20,7 @@ public:
     void Run(int events) {
         for (int event = 0; event < events; ++event) {
             TopUpRandoms();
-            Window.Log.clear();
+            Forget();
             Act();
             Check();
             if (testing::Test::HasFatalFailure()) {
@@ -37,6 +37,12 @@ public:
 
 private:
     bool Playing() const { return Window.tmrMove.Running; }
+
+    // A step that turns out to do nothing leaves no earlier event to be judged again.
+    void Forget() {
+        Window.Log.clear();
+        Window.LastEvent = FakeMainWindow::Event::None;
+    }
 
     void TopUpRandoms() {
         std::uniform_real_distribution<float> uniform(0.0F, 1.0F);
@@ -69,8 +75,13 @@ private:
         } else if (choice < 400) {
             SteerTowardsTheApple();
         } else {
-            if (choice > 500) {
-                SteerTowardsTheApple(); // a lapse now and then runs straight on
+            // A lapse now and then runs straight on.
+            if (choice > 500 && SteerTowardsTheApple()) {
+                Check();
+                if (testing::Test::HasFatalFailure()) {
+                    return;
+                }
+                Forget();
             }
             int applesBefore = std::stoi(Window.lblApples.Text);
             Window.TimerEvent();
@@ -81,14 +92,17 @@ private:
         }
     }
 
-    void SteerTowardsTheApple() {
+    // Whether it turned.
+    bool SteerTowardsTheApple() {
         const fakes::Turn turn = fakes::AutopilotTurn(Window.State, 50, 24);
         const bool useKey = Roll(2) == 0 && Window.State.KeyTaken == FlagClear;
         if (turn == fakes::Turn::Left) {
-            useKey ? Window.PressKey(KeyCodeLeft) : Window.ClickLeft();
-        } else if (turn == fakes::Turn::Right) {
-            useKey ? Window.PressKey(KeyCodeRight) : Window.ClickRight();
+            return useKey ? Window.PressKey(KeyCodeLeft) : Window.ClickLeft();
         }
+        if (turn == fakes::Turn::Right) {
+            return useKey ? Window.PressKey(KeyCodeRight) : Window.ClickRight();
+        }
+        return false;
     }
 
     void Check() {

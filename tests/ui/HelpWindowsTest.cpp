@@ -255,6 +255,28 @@ TEST_F(HelpWindowsTest, TheGameKeepsTickingWhileEitherWindowIsActive) {
     EXPECT_TRUE(QtTimerPeer::IsRunning(frmSnakePeer::MoveTimer(*main)));
 }
 
+// Closed, a window lives on hidden until its deferred deletion; asked for in that moment (a
+// close and the shortcut in one batch of input), it must open afresh, not come back to be deleted.
+TEST_F(HelpWindowsTest, AWindowAskedForAgainBeforeTheClosedOneIsDeletedOpens) {
+    for (bool about : {false, true}) {
+        const auto open = [&] { about ? Windows.OpenAbout() : Windows.OpenInstructions(); };
+        const auto shown = [&]() -> QWidget* {
+            return about ? static_cast<QWidget*>(Windows.About())
+                         : static_cast<QWidget*>(Windows.Instructions());
+        };
+        open();
+        QPointer<QWidget> closed = shown();
+        closed->close();
+        EXPECT_EQ(shown(), nullptr) << (about ? "about" : "instructions");
+
+        open();
+        WaitUntilGone(closed);
+
+        ASSERT_NE(shown(), nullptr) << (about ? "about" : "instructions");
+        EXPECT_TRUE(shown()->isVisible());
+    }
+}
+
 TEST_F(HelpWindowsTest, AllClosedOnlyOnceTheLastWindowIsGone) {
     QSignalSpy allClosed(&Windows, &AppWindows::AllClosed);
     Windows.OpenInstructions();
