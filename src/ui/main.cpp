@@ -1,10 +1,12 @@
 #include "platform/ClockSeededRandom.h"
 #include "platform/ProjectIdentity.h"
+#include "platform/qt/FontConfigWarmUp.h"
 #include "ui/AppWindows.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    quibbit::FontConfigWarmUp fonts;
     QApplication application(argc, argv);
     quibbit::ProjectIdentity identity;
     quibbit::AppWindows::SetUpApplication(identity);
