@@ -7,6 +7,7 @@
 #include "fakes/ScriptedRandom.h"
 #include "platform/ClockSeededRandom.h"
 #include "platform/ProjectIdentity.h"
+#include "platform/qt/FontConfigWarmUp.h"
 #include "platform/qt/QtTimer.h"
 #include "support/QtTimerPeer.h"
 #include "support/frmSnakePeer.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 
 int main(int argc, char* argv[]) {
+    quibbit::FontConfigWarmUp fonts;
     quibbit::bench::ProbeApplication application(argc, argv);
     const auto mode = quibbit::bench::ProbeMode::FromArguments(QCoreApplication::arguments());
     const bool play = mode.Name == QStringLiteral("play");

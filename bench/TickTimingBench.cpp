@@ -4,6 +4,7 @@
 #include "FrameTimingApplication.h"
 #include "SquareLoopPilot.h"
 #include "Stats.h"
+#include "TickFigures.h"
 #include "fakes/ScriptedRandom.h"
 #include "platform/qt/QtBoardSurface.h"
 #include "platform/qt/QtTimer.h"
@@ -29,33 +30,11 @@ constexpr int WholeBoardFrames = 100;
 constexpr int WholeBoardInterval = 20;
 constexpr double GoalMedianDeviationMs = 0.5;
 constexpr double GoalDriftMs = 2.0;
+// The tail, held to under two busy loops on a two-core machine as well as on an idle one.
+constexpr double GoalP95Ms = 1.0;
+constexpr double GoalP99Ms = 2.0;
 constexpr double GoalFrameMs = 1.0;
 constexpr int GoalDots = 3;
-
-struct TickFigures {
-    double Median = 0;
-    double P95 = 0;
-    double P99 = 0;
-    double Drift = 0;
-};
-
-TickFigures TickDeviation(const std::vector<std::int64_t>& ticks, int intervalMs) {
-    TickFigures figures;
-    if (ticks.size() < 2) {
-        return figures;
-    }
-    std::vector<double> deviations;
-    for (std::size_t index = 1; index < ticks.size(); ++index) {
-        const double period = static_cast<double>(ticks[index] - ticks[index - 1]) / 1e6;
-        deviations.push_back(std::abs(period - intervalMs));
-    }
-    figures.Median = Median(deviations);
-    figures.P95 = Percentile(deviations, 95);
-    figures.P99 = Percentile(deviations, 99);
-    figures.Drift = static_cast<double>(ticks.back() - ticks.front()) / 1e6 -
-                    static_cast<double>(ticks.size() - 1) * intervalMs;
-    return figures;
-}
 
 struct FrameFigures {
     std::vector<double> ToPaintMs;
@@ -109,7 +88,8 @@ void Dump(const QString& path, const std::vector<std::int64_t>& game,
     std::fclose(file);
 }
 
-int Run(FrameTimingApplication& application, int intervalMs, int ticks, const QString& dump) {
+int Run(FrameTimingApplication& application, int intervalMs, int ticks, bool withBaseline,
+        const QString& dump) {
     // Apples on (1, 1), clear of the square the pilot steers.
     fakes::ScriptedRandom randoms;
     randoms.WhenEmpty = [] { return 0.0F; };
@@ -140,7 +120,9 @@ int Run(FrameTimingApplication& application, int intervalMs, int ticks, const QS
     newGame->trigger();
     frmSnakePeer::MoveTimer(*window).SetTimerInterval(intervalMs);
     pilot->Restart();
-    baseline.StartOnOwnThread();
+    if (withBaseline) {
+        baseline.StartOnOwnThread();
+    }
     gameLoop.exec();
     const bool alive = lives->text() == QStringLiteral("3") && pilot->TicksSinceRestart() == ticks;
     const auto gameFrames = application.Frames();
@@ -166,7 +148,9 @@ int Run(FrameTimingApplication& application, int intervalMs, int ticks, const QS
     wholeLoop.exec();
     const auto wholeFrames = application.Frames();
     application.Watch(nullptr, nullptr);
-    baseline.WaitForTicks();
+    if (withBaseline) {
+        baseline.WaitForTicks();
+    }
 
     if (!dump.isEmpty()) {
         Dump(dump, gameTicks, baseline.TickNs());
@@ -183,17 +167,22 @@ int Run(FrameTimingApplication& application, int intervalMs, int ticks, const QS
 
     std::printf("\n== Tick timing and frame cost: platform %s, interval %d ms, %zu ticks ==\n",
                 qPrintable(QGuiApplication::platformName()), intervalMs, gameTicks.size());
-    std::printf("  game: frmSnake's own timer, steered round a square; baseline: a bare QTimer of "
-                "the default (coarse) type on its own thread over the same span\n");
+    std::printf("  game: frmSnake's own timer, steered round a square; baseline: %s\n",
+                withBaseline ? "a bare QTimer of the default (coarse) type on its own thread over "
+                               "the same span"
+                             : "none in this process");
     std::printf("  %-30s %10s %10s %10s %12s\n", "period deviation |T - interval|", "median", "p95",
                 "p99", "total drift");
-    std::printf("  %-30s %7.3f ms %7.3f ms %7.3f ms %9.3f ms\n", "game", game.Median, game.P95,
-                game.P99, game.Drift);
-    std::printf("  %-30s %7.3f ms %7.3f ms %7.3f ms %9.3f ms  (%zu ticks)\n", "baseline (coarse)",
-                bare.Median, bare.P95, bare.P99, bare.Drift, baseline.TickNs().size());
-    std::printf("  %-30s %10.3f %10.3f %10.3f %12.3f\n", "ratio game / baseline",
-                Ratio(game.Median, bare.Median), Ratio(game.P95, bare.P95),
-                Ratio(game.P99, bare.P99), Ratio(std::abs(game.Drift), std::abs(bare.Drift)));
+    std::printf("  %-30s %7.3f ms %7.3f ms %7.3f ms %9.3f ms  %d lost\n", "game", game.Median,
+                game.P95, game.P99, game.Drift, game.Lost);
+    if (withBaseline) {
+        std::printf("  %-30s %7.3f ms %7.3f ms %7.3f ms %9.3f ms  (%zu ticks)\n",
+                    "baseline (coarse)", bare.Median, bare.P95, bare.P99, bare.Drift,
+                    baseline.TickNs().size());
+        std::printf("  %-30s %10.3f %10.3f %10.3f %12.3f\n", "ratio game / baseline",
+                    Ratio(game.Median, bare.Median), Ratio(game.P95, bare.P95),
+                    Ratio(game.P99, bare.P99), Ratio(std::abs(game.Drift), std::abs(bare.Drift)));
+    }
     PrintSpread("frame: tick to board painted", frames.ToPaintMs, "ms");
     PrintSpread("frame: tick to window update done", frames.ToFlushMs, "ms");
     PrintSpread("baseline: whole-board repaint, painted", whole.ToPaintMs, "ms");
@@ -211,8 +200,14 @@ int Run(FrameTimingApplication& application, int intervalMs, int ticks, const QS
     const double areaMax = Percentile(frames.WindowArea, 100);
     std::printf("  goal %s median period deviation %.3f ms <= %.1f ms\n",
                 Verdict(game.Median <= GoalMedianDeviationMs), game.Median, GoalMedianDeviationMs);
+    std::printf("  goal %s period deviation p95 %.3f ms <= %.1f ms, p99 %.3f ms <= %.1f ms\n",
+                Verdict(game.P95 <= GoalP95Ms && game.P99 <= GoalP99Ms), game.P95, GoalP95Ms,
+                game.P99, GoalP99Ms);
     std::printf("  goal %s total drift |%.3f| ms <= %.1f ms\n",
                 Verdict(std::abs(game.Drift) <= GoalDriftMs), game.Drift, GoalDriftMs);
+    std::printf("  goal %s no tick lost (%d periods over 1.5 intervals; %zu of %d ticks came)\n",
+                Verdict(game.Lost == 0 && gameTicks.size() == static_cast<std::size_t>(ticks)),
+                game.Lost, gameTicks.size(), ticks);
     std::printf("  goal %s median frame %.3f ms < %.1f ms\n", Verdict(frameMedian < GoalFrameMs),
                 frameMedian, GoalFrameMs);
     std::printf("  goal %s largest area per tick %.0f px <= three dots %.0f px\n",
@@ -229,6 +224,7 @@ int main(int argc, char* argv[]) {
     quibbit::bench::FrameTimingApplication application(argc, argv);
     int interval = 50;
     int ticks = quibbit::bench::DefaultTicks;
+    bool withBaseline = true;
     QString dump;
     const QStringList arguments = QCoreApplication::arguments();
     for (qsizetype index = 1; index + 1 < arguments.size(); index += 2) {
@@ -238,11 +234,16 @@ int main(int argc, char* argv[]) {
             ticks = arguments[index + 1].toInt();
         } else if (arguments[index] == QStringLiteral("--dump")) {
             dump = arguments[index + 1];
+        } else if (arguments[index] == QStringLiteral("--baseline")) {
+            withBaseline = arguments[index + 1] != QStringLiteral("none");
         }
     }
     if (interval <= 0 || ticks < 2) {
-        std::fprintf(stderr, "usage: %s [--interval MS] [--ticks N] [--dump FILE]\n", argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s [--interval MS] [--ticks N] [--baseline coarse|none] [--dump FILE]\n",
+            argv[0]);
         return 2;
     }
-    return quibbit::bench::Run(application, interval, ticks, dump);
+    return quibbit::bench::Run(application, interval, ticks, withBaseline, dump);
 }

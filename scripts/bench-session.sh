@@ -27,6 +27,12 @@ trap bench_cleanup EXIT
 trap "exit 130" INT
 trap "exit 143" TERM
 
+# load_average: the 1, 5 and 15 minute load averages and the runnable count; every figure is
+# printed with them, since the machine may be shared.
+load_average() {
+    awk '{ printf "load average %s %s %s (%s runnable/total)", $1, $2, $3, $4 }' /proc/loadavg
+}
+
 bench_fail() {
     echo "bench: $*" >&2
     exit 1

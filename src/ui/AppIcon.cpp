@@ -1,5 +1,7 @@
 #include "ui/AppIcon.h"
 
+#include "ui/PngResource.h"
+
 #include <QCoreApplication>
 #include <QPixmap>
 #include <optional>
@@ -9,7 +11,7 @@ namespace quibbit {
 namespace {
 
 struct Icons {
-    QIcon App{QStringLiteral(":/icons/quibbit.png")};
+    QIcon App{PngResource(QStringLiteral(":/icons/quibbit.png"))};
     QIcon Blank;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/AppWindows.h"
 
 #include "platform/AppIdentity.h"
+#include "platform/qt/DeferredIconStyle.h"
 #include "ui/AppIcon.h"
 #include "ui/design/AboutTexts.h"
 #include "ui/frmAbout.h"
@@ -37,6 +38,7 @@ template <typename Window> Window* IfOpen(const QPointer<QObject>& watched) {
 void AppWindows::SetUpApplication(const AppIdentity& identity) {
     QApplication::setApplicationName(QString::fromStdString(identity.AppTitle()));
     QApplication::setApplicationVersion(QString::fromStdString(VersionText(identity.AppVersion())));
+    QApplication::setStyle(new DeferredIconStyle);
     QApplication::setWindowIcon(AppIcon());
     // Wayland compositors and docks pair the windows with the installed desktop entry by this.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUIBBIT_APP_ID));

@@ -1,12 +1,14 @@
 #include "platform/ClockSeededRandom.h"
 #include "platform/ProjectIdentity.h"
 #include "platform/qt/DestroyedWindowCloser.h"
+#include "platform/qt/FontConfigWarmUp.h"
 #include "platform/qt/StartApplication.h"
 #include "ui/AppWindows.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    quibbit::FontConfigWarmUp fonts;
     const auto application = quibbit::StartApplication(argc, argv);
     quibbit::ProjectIdentity identity;
     quibbit::AppWindows::SetUpApplication(identity);
