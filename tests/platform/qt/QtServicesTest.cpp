@@ -1,10 +1,14 @@
+#include "platform/ShortTimeSlices.h"
 #include "platform/qt/QtKeyCodes.h"
 #include "platform/qt/QtTimer.h"
 #include "support/QtTimerPeer.h"
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
+#include <memory>
+#include <thread>
 
 namespace quibbit {
 namespace {
@@ -87,6 +91,27 @@ TEST(QtTimer, StartingAgainRestartsThePeriod) {
     timer.SetTimerRunning(true); // restart: the next tick is a full interval away
     ASSERT_TRUE(QTest::qWaitFor([&] { return firstTickAt >= 0; }, 2000));
     EXPECT_GE(firstTickAt, 190);
+}
+
+// The thread that runs the timer, which here is not the test's own.
+TEST(QtTimer, AsksForShortTimeSlicesOnTheThreadThatRunsIt) {
+    bool kernelHasSlices = false;
+    std::thread([&] { kernelHasSlices = AskForShortTimeSlices(); }).join();
+    if (!kernelHasSlices) {
+        GTEST_SKIP() << "this kernel has no time slice to ask for (Linux 6.12 and later have)";
+    }
+    std::int64_t sliceBefore = -1;
+    std::int64_t sliceRunning = -1;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        QtTimer timer;
+        sliceBefore = ThreadTimeSliceNs();
+        timer.SetTimerRunning(true);
+        sliceRunning = ThreadTimeSliceNs();
+    }));
+    thread->start();
+    ASSERT_TRUE(thread->wait(5000));
+    EXPECT_NE(sliceBefore, ShortTimeSliceNs);
+    EXPECT_EQ(sliceRunning, ShortTimeSliceNs);
 }
 
 } // namespace
