@@ -1,6 +1,7 @@
 #include "platform/qt/TickWaker.h"
 
 #include "platform/MonotonicClock.h"
+#include "platform/ShortTimeSlices.h"
 #include "platform/TickSchedule.h"
 
 #include <QTimer>
@@ -64,6 +65,9 @@ void TickWaker::TimerStarted() {
     DueNs = NextTickDueNs(TickEvent::Started, Watched.isActive(), Watched.interval(), DueNs,
                           MonotonicNs());
     Arm(DueNs);
+    // Once per thread: woken, the thread that keeps the tick gets onto a busy core at once.
+    thread_local const bool asked = AskForShortTimeSlices();
+    static_cast<void>(asked);
 }
 
 void TickWaker::TimerStopped() {

@@ -10,7 +10,8 @@ namespace quibbit {
 
 // Wakes the event loop the moment a precise QTimer's next tick is due. Qt rounds every wait of
 // its event loop up to a whole millisecond, which left each tick up to 1 ms late by an amount
-// that changed from tick to tick. A timerfd on Linux; elsewhere it does nothing.
+// that changed from tick to tick. A timerfd on Linux; elsewhere it does nothing. The thread the
+// timer runs on asks for short time slices (ShortTimeSlices.h) when the timer first starts.
 class TickWaker : public QObject {
     Q_OBJECT
 

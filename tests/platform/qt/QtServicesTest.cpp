@@ -1,3 +1,4 @@
+#include "platform/ShortTimeSlices.h"
 #include "platform/qt/QtKeyCodes.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtTimer.h"
@@ -9,8 +10,11 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
+#include <thread>
 #include <vector>
 
 namespace quibbit {
@@ -135,6 +139,27 @@ TEST(QtMessageBox, ReadsAsAnAlertNamedByItsTitleWithItsPrompt) {
     EXPECT_EQ(reads[0].Name, "Splat!");
     EXPECT_EQ(reads[0].Description, QString::fromStdString(prompt));
     EXPECT_TRUE(reads[0].Texts.contains(QString::fromStdString(prompt)));
+}
+
+// The thread that runs the timer, which here is not the test's own.
+TEST(QtTimer, AsksForShortTimeSlicesOnTheThreadThatRunsIt) {
+    bool kernelHasSlices = false;
+    std::thread([&] { kernelHasSlices = AskForShortTimeSlices(); }).join();
+    if (!kernelHasSlices) {
+        GTEST_SKIP() << "this kernel has no time slice to ask for (Linux 6.12 and later have)";
+    }
+    std::int64_t sliceBefore = -1;
+    std::int64_t sliceRunning = -1;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        QtTimer timer;
+        sliceBefore = ThreadTimeSliceNs();
+        timer.SetTimerRunning(true);
+        sliceRunning = ThreadTimeSliceNs();
+    }));
+    thread->start();
+    ASSERT_TRUE(thread->wait(5000));
+    EXPECT_NE(sliceBefore, ShortTimeSliceNs);
+    EXPECT_EQ(sliceRunning, ShortTimeSliceNs);
 }
 
 } // namespace
