@@ -389,6 +389,11 @@ int main(int argc, char* argv[]) {
         }
         std::printf("; peak RSS %+.0f KiB\n", gameKiB - baseKiB);
     }
+    // The goals are for the real program watched from outside; a probe's own report leaves out
+    // what happens between its paint and the screen.
+    if (!outside) {
+        return 0;
+    }
     const Program& floor = programs.back();
     const double floorMs = Median(Column(samples.back(), &Sample::FirstPaintMs));
     const double extra = gameKiB - Median(Column(samples.back(), &Sample::PeakRssKiB));

@@ -1,10 +1,12 @@
 // The floor for an even tick: a plain X client with no toolkit and one thread. It sleeps until
 // each tick is due, by the rule the game's timer follows, notes when it woke and fills a dot's
-// 10 x 10 square of its window in the other colour, as the game repaints a dot each tick.
+// 10 x 10 square of its window in the other colour, as the game repaints a dot each tick. With
+// --short-slices it first asks for the short time slices the game's tick thread asks for.
 //
-// Usage: quibbit-xcb-ticker [--interval MS] [--ticks N] [--dump FILE]
+// Usage: quibbit-xcb-ticker [--interval MS] [--ticks N] [--short-slices] [--dump FILE]
 #include "TickFigures.h"
 #include "platform/MonotonicClock.h"
+#include "platform/ShortTimeSlices.h"
 #include "platform/TickSchedule.h"
 
 #include <cerrno>
@@ -33,18 +35,30 @@ int main(int argc, char* argv[]) {
     int interval = 50;
     int ticks = 400;
     std::string dump;
-    for (int index = 1; index + 1 < argc; index += 2) {
-        if (std::strcmp(argv[index], "--interval") == 0) {
-            interval = std::atoi(argv[index + 1]);
-        } else if (std::strcmp(argv[index], "--ticks") == 0) {
-            ticks = std::atoi(argv[index + 1]);
-        } else if (std::strcmp(argv[index], "--dump") == 0) {
-            dump = argv[index + 1];
+    bool shortSlices = false;
+    bool understood = true;
+    for (int index = 1; index < argc; ++index) {
+        const bool valued = index + 1 < argc;
+        if (std::strcmp(argv[index], "--short-slices") == 0) {
+            shortSlices = true;
+        } else if (valued && std::strcmp(argv[index], "--interval") == 0) {
+            interval = std::atoi(argv[++index]);
+        } else if (valued && std::strcmp(argv[index], "--ticks") == 0) {
+            ticks = std::atoi(argv[++index]);
+        } else if (valued && std::strcmp(argv[index], "--dump") == 0) {
+            dump = argv[++index];
+        } else {
+            understood = false;
         }
     }
-    if (interval <= 0 || ticks < 2) {
-        std::fprintf(stderr, "usage: %s [--interval MS] [--ticks N] [--dump FILE]\n", argv[0]);
+    if (!understood || interval <= 0 || ticks < 2) {
+        std::fprintf(stderr,
+                     "usage: %s [--interval MS] [--ticks N] [--short-slices] [--dump FILE]\n",
+                     argv[0]);
         return 2;
+    }
+    if (shortSlices && !AskForShortTimeSlices()) {
+        std::fprintf(stderr, "note: this kernel has no time slice to ask for\n");
     }
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection) != 0) {
@@ -90,7 +104,7 @@ int main(int argc, char* argv[]) {
     }
     const bench::TickFigures figures = bench::TickDeviation(woke, interval);
     std::printf("  %-30s %7.3f ms %7.3f ms %7.3f ms %9.3f ms  %d lost\n",
-                "plain X client (xcb, 1 thread)", figures.Median, figures.P95, figures.P99,
-                figures.Drift, figures.Lost);
+                shortSlices ? "plain X client, short slices" : "plain X client (xcb, 1 thread)",
+                figures.Median, figures.P95, figures.P99, figures.Drift, figures.Lost);
     return 0;
 }
