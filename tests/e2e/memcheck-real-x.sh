@@ -3,22 +3,14 @@
 # New Game, a few ticks, close. Any memcheck error or definite leak not suppressed in
 # tests/valgrind.supp fails the test.
 #
-# Usage: memcheck-real-x.sh QUIBBIT_BINARY CLOSE_WINDOW_HELPER VALGRIND SUPPRESSIONS
+# Usage: memcheck-real-x.sh GAME CLOSE_WINDOW VALGRIND SUPPRESSIONS
 set -euo pipefail
-
-if [[ $# -ne 4 ]]; then
-    echo "usage: $0 QUIBBIT_BINARY CLOSE_WINDOW_HELPER VALGRIND SUPPRESSIONS" >&2
-    exit 2
-fi
-game=$1
-close_window=$2
-valgrind=$3
-suppressions=$4
 
 readonly snake_colour='rgb(0,192,0)'
 
 # shellcheck source-path=SCRIPTDIR source=x-session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
+take_arguments game close_window valgrind suppressions -- "$@"
 [[ -x $game ]] || fail "expected the game binary at '$game'"
 [[ -r $suppressions ]] || fail "expected the suppressions at '$suppressions'"
 command -v dbus-daemon >/dev/null || fail "expected 'dbus-daemon' on PATH (scripts/install-deps)"
@@ -36,6 +28,7 @@ export DBUS_SESSION_BUS_ADDRESS
 
 # Under memcheck the game starts some twenty times slower.
 window_wait=60
+# shellcheck disable=SC2154 # named by take_arguments
 run_game "$valgrind" --log-file="$work/memcheck.log" --error-exitcode=1 --leak-check=full \
     --errors-for-leak-kinds=definite --num-callers=40 --suppressions="$suppressions" "$game"
 

@@ -3,19 +3,13 @@
 # offers close, and neither minimize nor maximize, on each; a help window someone tried to
 # minimize comes back, in front and active, with its key (F1, Ctrl+A).
 #
-# Usage: openbox-windows.sh QUIBBIT_BINARY CLOSE_WINDOW_HELPER
+# Usage: openbox-windows.sh GAME CLOSE_WINDOW
 # With QUIBBIT_SCREENSHOT_DIR set, the main window in its Openbox frame goes there as openbox.png.
 set -euo pipefail
 
-if [[ $# -ne 2 ]]; then
-    echo "usage: $0 QUIBBIT_BINARY CLOSE_WINDOW_HELPER" >&2
-    exit 2
-fi
-game=$1
-close_window=$2
-
 # shellcheck source-path=SCRIPTDIR source=x-session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
+take_arguments game close_window -- "$@"
 start_session
 start_openbox
 run_game "$game"

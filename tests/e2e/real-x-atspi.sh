@@ -3,13 +3,8 @@
 # private session bus with the accessibility bus launcher, the game on a private Xvfb, and a
 # pyatspi client (atspi-client.py) that plays by keyboard and reads what a player would hear.
 #
-# Usage: real-x-atspi.sh QUIBBIT_BINARY CLOSE_WINDOW_HELPER
+# Usage: real-x-atspi.sh GAME CLOSE_WINDOW
 set -euo pipefail
-
-if [[ $# -ne 2 ]]; then
-    echo "usage: $0 QUIBBIT_BINARY CLOSE_WINDOW_HELPER" >&2
-    exit 2
-fi
 
 # A session bus of the test's own, which dbus-run-session ends with it.
 if [[ -z ${QUIBBIT_ATSPI_SESSION:-} ]]; then
@@ -18,14 +13,13 @@ if [[ -z ${QUIBBIT_ATSPI_SESSION:-} ]]; then
     QUIBBIT_ATSPI_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 
-game=$1
-close_window=$2
 readonly bus_launcher=/usr/libexec/at-spi-bus-launcher
 # Debian's own interpreter: another python3 first on PATH may lack the distribution's modules.
 readonly python=/usr/bin/python3
 
 # shellcheck source-path=SCRIPTDIR source=x-session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
+take_arguments game close_window -- "$@"
 
 launcher_pid=""
 # The game leaves the accessibility bus before the bus goes.

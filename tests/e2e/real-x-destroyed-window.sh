@@ -4,18 +4,12 @@
 # process; with Instructions open the process lives on until that window is destroyed too; with a
 # message box open, the main window closes once the box has.
 #
-# Usage: real-x-destroyed-window.sh QUIBBIT_BINARY CLOSE_WINDOW_HELPER
+# Usage: real-x-destroyed-window.sh GAME CLOSE_WINDOW
 set -euo pipefail
-
-if [[ $# -ne 2 ]]; then
-    echo "usage: $0 QUIBBIT_BINARY CLOSE_WINDOW_HELPER" >&2
-    exit 2
-fi
-game=$1
-close_window=$2
 
 # shellcheck source-path=SCRIPTDIR source=x-session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
+take_arguments game close_window -- "$@"
 
 focus() {
     timeout 5 xdotool windowfocus --sync "$1" || fail "expected to focus the $2 window ($1)"

@@ -2,15 +2,8 @@
 # Plays a short game of the real binary on a private Xvfb, with key presses sent through the X
 # server and the board read back from screenshots.
 #
-# Usage: real-x-game.sh QUIBBIT_BINARY CLOSE_WINDOW_HELPER
+# Usage: real-x-game.sh GAME CLOSE_WINDOW
 set -euo pipefail
-
-if [[ $# -ne 2 ]]; then
-    echo "usage: $0 QUIBBIT_BINARY CLOSE_WINDOW_HELPER" >&2
-    exit 2
-fi
-game=$1
-close_window=$2
 
 readonly snake_colour='rgb(0,192,0)'
 readonly apple_colour='rgb(255,0,0)'
@@ -21,6 +14,7 @@ readonly board_inner_dy=34
 
 # shellcheck source-path=SCRIPTDIR source=x-session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
+take_arguments game close_window -- "$@"
 start_game
 
 # shot NAME: the main window as NAME.png.

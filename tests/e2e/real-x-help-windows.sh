@@ -3,18 +3,12 @@
 # window of its own with no owner, opens once, and keeps the process alive after the main window
 # has gone.
 #
-# Usage: real-x-help-windows.sh QUIBBIT_BINARY CLOSE_WINDOW_HELPER
+# Usage: real-x-help-windows.sh GAME CLOSE_WINDOW
 set -euo pipefail
-
-if [[ $# -ne 2 ]]; then
-    echo "usage: $0 QUIBBIT_BINARY CLOSE_WINDOW_HELPER" >&2
-    exit 2
-fi
-game=$1
-close_window=$2
 
 # shellcheck source-path=SCRIPTDIR source=x-session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
+take_arguments game close_window -- "$@"
 start_game
 
 root=$(($(xwininfo -root | awk '/Window id:/ { print $4; exit }')))

@@ -3,18 +3,13 @@
 # takes each window's icon: the resident set must stay within 2 MiB of where it started. An icon
 # made afresh for every window grew it by about 7 MiB here.
 #
-# Usage: real-x-window-memory.sh WINDOW_CYCLES_HARNESS CLOSE_WINDOW_HELPER
+# Usage: real-x-window-memory.sh HARNESS CLOSE_WINDOW
 set -euo pipefail
-
-if [[ $# -ne 2 ]]; then
-    echo "usage: $0 WINDOW_CYCLES_HARNESS CLOSE_WINDOW_HELPER" >&2
-    exit 2
-fi
-harness=$1
-close_window=$2
 
 # shellcheck source-path=SCRIPTDIR source=x-session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
+take_arguments harness close_window -- "$@"
+# shellcheck disable=SC2154 # named by take_arguments
 [[ -x $harness ]] || fail "expected the window cycles harness at '$harness'"
 start_session
 

@@ -3,21 +3,15 @@
 # Game, a turn, a crash box closed by Return, F1 and its window closed, then the main window
 # closed ends the process. Keys go through wtype, pictures come from grim.
 #
-# Usage: sway-game.sh QUIBBIT_BINARY CLOSE_WINDOW_HELPER
+# Usage: sway-game.sh GAME CLOSE_WINDOW
 # With QUIBBIT_SCREENSHOT_DIR set, the main window in its sway frame goes there as sway.png.
 set -euo pipefail
-
-if [[ $# -ne 2 ]]; then
-    echo "usage: $0 QUIBBIT_BINARY CLOSE_WINDOW_HELPER" >&2
-    exit 2
-fi
-game=$1
-close_window=$2
 
 readonly snake_colour='rgb(0,192,0)'
 
 # shellcheck source-path=SCRIPTDIR source=x-session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
+take_arguments game close_window -- "$@"
 for tool in sway swaymsg wtype grim; do
     command -v "$tool" >/dev/null || fail "expected '$tool' on PATH (scripts/install-deps)"
 done

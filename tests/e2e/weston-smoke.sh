@@ -4,16 +4,9 @@
 # compositor draws none, with its close button. Weston has no input for tests, so pictures
 # (weston-screenshooter) are all there is to go by.
 #
-# Usage: weston-smoke.sh QUIBBIT_BINARY CLOSE_WINDOW_HELPER
+# Usage: weston-smoke.sh GAME CLOSE_WINDOW
 # With QUIBBIT_SCREENSHOT_DIR set, the main window in Qt's title bar goes there as weston.png.
 set -euo pipefail
-
-if [[ $# -ne 2 ]]; then
-    echo "usage: $0 QUIBBIT_BINARY CLOSE_WINDOW_HELPER" >&2
-    exit 2
-fi
-game=$1
-close_window=$2
 
 readonly background='rgb(58,110,165)'
 # Qt's client-side title bar: 30 px high, buttons 18 px square 6 px down, close 8 px in from the
@@ -23,6 +16,7 @@ readonly main_w=515 main_h=353
 
 # shellcheck source-path=SCRIPTDIR source=x-session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
+take_arguments game close_window -- "$@"
 for tool in weston weston-screenshooter; do
     command -v "$tool" >/dev/null || fail "expected '$tool' on PATH (scripts/install-deps)"
 done

@@ -1,8 +1,8 @@
 # shellcheck shell=bash
 # Sourced by the scripts that run the game on a real X server: a private Xvfb, the game on it,
-# polling and failure reports. Expects close_window to be set, and game for start_game; installs
-# the EXIT trap; start_game and run_game set window.
-: "${close_window:?}"
+# polling and failure reports. The script then names its arguments with take_arguments, one of
+# them close_window, and game for start_game; installs the EXIT trap; start_game and run_game set
+# window.
 
 # shellcheck source=../../scripts/x-server.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-server.sh"
@@ -40,7 +40,26 @@ fail() {
 for tool in Xvfb xdotool xprop xwininfo import convert; do
     command -v "$tool" >/dev/null || fail "expected '$tool' on PATH (scripts/install-deps)"
 done
-[[ -x $close_window ]] || fail "expected the close-window helper at '$close_window'"
+
+# take_arguments NAME... -- ARG...: one argument for each name, into the variable of that name;
+# exits 2 with the usage otherwise. close_window must be among them.
+take_arguments() {
+    local names=() name
+    while [[ $1 != -- ]]; do
+        names+=("$1")
+        shift
+    done
+    shift
+    if [[ $# -ne ${#names[@]} ]]; then
+        echo "usage: $0 ${names[*]^^}" >&2
+        exit 2
+    fi
+    for name in "${names[@]}"; do
+        printf -v "$name" '%s' "$1"
+        shift
+    done
+    [[ -x ${close_window:?} ]] || fail "expected the close-window helper at '$close_window'"
+}
 
 now_ms() { echo $((10#${EPOCHREALTIME//[^0-9]/} / 1000)); }
 
