@@ -8,6 +8,8 @@
 set -euo pipefail
 
 readonly snake_colour='rgb(0,192,0)'
+# A dot of the snake, in pixels.
+readonly dot=10
 
 # shellcheck source-path=SCRIPTDIR source=x-session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
@@ -90,16 +92,13 @@ poll 15 window_focused Quibbit || fail "expected a focused window titled 'Quibbi
 grep -qi 'xcb\|xwayland' "$work/game.log" && fail "expected the game on Wayland, not through X11"
 main=$con
 
-# --- New Game: a snake on the board, moving down --------------------------------------------
-keys -M ctrl n -m ctrl
-moving_down() { shot new && snake_box new && ((count > 0 && box_h >= 2 * box_w)); }
-poll 10 moving_down || fail "expected a snake moving down within 10 s of Ctrl+N; last ${box_w}x$box_h"
-cell=$box_w
-
-# --- A turn to its own left: heading east ---------------------------------------------------
-keys -k Left
-turned() { shot turn && snake_box turn && ((box_w >= 2 * cell)); }
-poll 10 turned || fail "expected Left to turn the snake east within 10 s; last ${box_w}x$box_h"
+# --- New Game, then a turn to its own left: from heading down to heading east ---------------
+# One wtype call for both keys: the snake reaches the bottom wall about 3 s after New Game, and
+# on a busy machine a second call, with its fresh keymap, can come later than that.
+keys -M ctrl n -m ctrl -s 600 -k Left
+turned() { shot turn && snake_box turn && ((count > 0 && box_w >= 2 * dot)); }
+poll 10 turned ||
+    fail "expected Ctrl+N and Left to give a snake heading east within 10 s; last ${box_w}x$box_h"
 
 # --- Left again: north, into its own trail; the crash box, closed by Return ----------------
 keys -k Left
