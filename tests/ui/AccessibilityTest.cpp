@@ -1,6 +1,7 @@
 // What assistive technology reads of the windows, through the interfaces Qt hands to the
 // platform bridge; the bridge itself is exercised end to end in tests/e2e.
 #include "BoxCloser.h"
+#include "ShownSnakeWindow.h"
 #include "fakes/ScriptedRandom.h"
 #include "platform/AppIdentity.h"
 #include "platform/qt/QtTimer.h"
@@ -76,26 +77,8 @@ std::vector<QWidget*> VisualOrder(QWidget* window, std::vector<QWidget*> widgets
     return widgets;
 }
 
-class AccessibilityTest : public testing::Test {
+class AccessibilityTest : public ShownSnakeWindow {
 protected:
-    void SetUp() override {
-        for (int number = 0; number < 200; ++number) {
-            Randoms.Push(0.0F); // every apple on (1, 1)
-        }
-        Window = new frmSnake(Randoms);
-        Window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
-        Window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Window));
-    }
-
-    void TearDown() override { delete Window.data(); }
-
-    template <typename T> T* Find(const char* name) const {
-        auto* found = Window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
     QAccessibleInterface* Control(const char* name) const { return Access(Find<QObject>(name)); }
     QtTimer& Timer() const { return frmSnakePeer::MoveTimer(*Window); }
     // The Speed menu's items as assistive technology sees them: Fast, Medium, Slow.
@@ -107,9 +90,6 @@ protected:
         }
         return items;
     }
-
-    fakes::ScriptedRandom Randoms;
-    QPointer<frmSnake> Window;
 };
 
 TEST_F(AccessibilityTest, CountersReadAsCaptionAndValueWithTheValueAsText) {

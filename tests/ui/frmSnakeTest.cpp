@@ -1,6 +1,7 @@
 #include "ui/frmSnake.h"
 
 #include "BoxCloser.h"
+#include "ShownSnakeWindow.h"
 #include "fakes/ScriptedRandom.h"
 #include "platform/qt/QtBoardSurface.h"
 #include "platform/qt/QtTimer.h"
@@ -38,34 +39,13 @@ public:
     }
 };
 
-class frmSnakeTest : public testing::Test {
+class frmSnakeTest : public ShownSnakeWindow {
 protected:
-    void SetUp() override {
-        for (int number = 0; number < 200; ++number) {
-            Randoms.Push(0.0F); // every apple on (1, 1)
-        }
-        Window = new frmSnake(Randoms);
-        Window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
-        Window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Window));
-    }
-
-    void TearDown() override { delete Window.data(); }
-
-    template <typename T> T* Find(const char* name) const {
-        auto* found = Window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
     QString Text(const char* label) const { return Find<QLabel>(label)->text(); }
     QAction* Speed(int index) const {
         return Find<QAction>(QStringLiteral("mnuSpeed%1").arg(index).toLatin1().constData());
     }
     QtBoardSurface& Board() const { return *Find<QtBoardSurface>("picGame"); }
-
-    fakes::ScriptedRandom Randoms;
-    QPointer<frmSnake> Window;
 };
 
 TEST_F(frmSnakeTest, ControlsSitWhereTheTwipTableSaysAtFifteenTwipsAPixel) {
