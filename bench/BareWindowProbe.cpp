@@ -26,18 +26,9 @@ int main(int argc, char* argv[]) {
 
     application.WatchWindow(&window);
     application.WatchTimer(&ticker);
-    std::unique_ptr<quibbit::bench::CpuSpan> span;
-    QObject::connect(&application, &quibbit::bench::ProbeApplication::FirstPainted, &application,
-                     [&] {
-                         if (mode.Name == QStringLiteral("first-paint")) {
-                             quibbit::bench::PrintFirstPaint(application);
-                             QCoreApplication::exit(0);
-                             return;
-                         }
-                         if (mode.Name == QStringLiteral("tick")) {
-                             ticker.start();
-                         }
-                         span = quibbit::bench::MeasureSpan(application, mode.Seconds);
-                     });
-    return QApplication::exec();
+    return quibbit::bench::RunProbe(application, mode, [&] {
+        if (mode.Name == QStringLiteral("tick")) {
+            ticker.start();
+        }
+    });
 }

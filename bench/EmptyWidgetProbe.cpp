@@ -14,15 +14,5 @@ int main(int argc, char* argv[]) {
     window.show();
 
     application.WatchWindow(&window);
-    std::unique_ptr<quibbit::bench::CpuSpan> span;
-    QObject::connect(&application, &quibbit::bench::ProbeApplication::FirstPainted, &application,
-                     [&] {
-                         if (mode.Name == QStringLiteral("first-paint")) {
-                             quibbit::bench::PrintFirstPaint(application);
-                             QCoreApplication::exit(0);
-                             return;
-                         }
-                         span = quibbit::bench::MeasureSpan(application, mode.Seconds);
-                     });
-    return QApplication::exec();
+    return quibbit::bench::RunProbe(application, mode);
 }

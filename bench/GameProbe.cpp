@@ -38,21 +38,12 @@ int main(int argc, char* argv[]) {
     application.WatchWindow(window);
     application.WatchTimer(
         &quibbit::QtTimerPeer::Source(quibbit::frmSnakePeer::MoveTimer(*window)));
-    std::unique_ptr<quibbit::bench::CpuSpan> span;
-    QObject::connect(&application, &quibbit::bench::ProbeApplication::FirstPainted, &application,
-                     [&] {
-                         if (mode.Name == QStringLiteral("first-paint")) {
-                             quibbit::bench::PrintFirstPaint(application);
-                             QCoreApplication::exit(0);
-                             return;
-                         }
-                         if (play) {
-                             auto* pilot = new quibbit::bench::SquareLoopPilot(*window);
-                             window->findChild<QAction*>(QStringLiteral("mnuNewGame"))->trigger();
-                             quibbit::frmSnakePeer::MoveTimer(*window).SetTimerInterval(50);
-                             pilot->Restart();
-                         }
-                         span = quibbit::bench::MeasureSpan(application, mode.Seconds);
-                     });
-    return QApplication::exec();
+    return quibbit::bench::RunProbe(application, mode, [&] {
+        if (play) {
+            auto* pilot = new quibbit::bench::SquareLoopPilot(*window);
+            window->findChild<QAction*>(QStringLiteral("mnuNewGame"))->trigger();
+            quibbit::frmSnakePeer::MoveTimer(*window).SetTimerInterval(50);
+            pilot->Restart();
+        }
+    });
 }

@@ -4,8 +4,10 @@
 #include "ProbeApplication.h"
 #include "ProcessFigures.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace quibbit::bench {
@@ -50,6 +52,25 @@ inline std::unique_ptr<CpuSpan> MeasureSpan(ProbeApplication& application, int s
                                          PrintSpan(result);
                                          QCoreApplication::exit(0);
                                      });
+}
+
+// Runs the probe's event loop. At the first paint, "first-paint" prints it and ends; any other
+// mode starts its own work, if any, and measures the span after it.
+inline int RunProbe(ProbeApplication& application, const ProbeMode& mode,
+                    const std::function<void()>& startWork = {}) {
+    std::unique_ptr<CpuSpan> span;
+    QObject::connect(&application, &ProbeApplication::FirstPainted, &application, [&] {
+        if (mode.Name == QStringLiteral("first-paint")) {
+            PrintFirstPaint(application);
+            QCoreApplication::exit(0);
+            return;
+        }
+        if (startWork) {
+            startWork();
+        }
+        span = MeasureSpan(application, mode.Seconds);
+    });
+    return QCoreApplication::exec();
 }
 
 } // namespace quibbit::bench
