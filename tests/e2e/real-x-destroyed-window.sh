@@ -52,13 +52,7 @@ run_game "$game"
 focus "$window" main
 xdotool key ctrl+n
 sleep 0.5
-# Two left turns a tick apart head the snake into a wall (see real-x-game.sh).
-xdotool key Left
-sleep 0.4
-xdotool key Left
-poll 15 find_window 'Splat!' ||
-    fail "expected the 'Splat!' message box within 15 s of steering into a wall"
-splat=$found
+steer_into_wall
 destroy "$window" main
 poll 5 gone Quibbit || fail "expected the main window gone within 5 s of its destruction"
 poll 2 false || true

@@ -80,16 +80,8 @@ lives_before=$(lives_signature start)
 [[ $(lives_signature moving) == "$lives_before" ]] ||
     fail "expected the Lives counter (3 before and after New Game) not to change"
 
-# --- Steer into a wall: two left turns a tick apart head the snake back up into the top wall.
-# A key press uses the tick's one turn, so the turns need a tick between them. Should both land
-# in one tick, the snake runs into the right-hand wall instead; either way it is a wall.
-xdotool key Left
-sleep 0.4
-xdotool key Left
-
-poll 15 find_window 'Splat!' ||
-    fail "expected the 'Splat!' message box within 15 s of steering into a wall"
-splat=$found
+# --- Steer into a wall ---------------------------------------------------------------------
+steer_into_wall
 shot crashed
 [[ $(lives_signature crashed) != "$lives_before" ]] ||
     fail "expected the Lives counter to change once the snake hit the wall"

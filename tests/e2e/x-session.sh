@@ -89,6 +89,20 @@ find_window() {
 
 game_exited() { ! kill -0 "$game_pid" 2>/dev/null; }
 
+# steer_into_wall: two left turns a tick apart head a snake that has just started down back up
+# into the top wall; sets splat to the 'Splat!' box that follows. A key press uses the tick's one
+# turn, so the turns need a tick between them; should both land in one tick, the snake runs into
+# the right-hand wall instead. Either way it is a wall.
+steer_into_wall() {
+    xdotool key Left
+    sleep 0.4
+    xdotool key Left
+    poll 15 find_window 'Splat!' ||
+        fail "expected the 'Splat!' message box within 15 s of steering into a wall"
+    # shellcheck disable=SC2034 # for the scripts that source this one
+    splat=$found
+}
+
 # start_session: a fresh X server, and the environment a game on it needs.
 start_session() {
     start_private_xvfb "$work" || fail "expected a private X server"
