@@ -1,6 +1,6 @@
 # The front door: each target installs what is missing, then configures and builds through
 # the CMake presets.
-.PHONY: all deps build run test test-plain test-sanitize test-fuzz fuzz fuzz-rules fuzz-windows bench package install uninstall clean
+.PHONY: all deps build run translations test test-plain test-sanitize test-fuzz fuzz fuzz-rules fuzz-windows bench package install uninstall clean
 
 JOBS ?= $(shell nproc)
 # How long make fuzz runs; make test runs a short fuzz of its own.
@@ -22,6 +22,11 @@ run: deps
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default -j $(JOBS) --target quibbit
 	@build/default/src/ui/quibbit
+
+# Refreshes translations/*.ts from the texts the code marks, for translators to work on.
+translations: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default --target update_translations
 
 # The fuzz run goes first so that the suite's own summary closes the output.
 test: test-fuzz test-plain test-sanitize

@@ -1,5 +1,6 @@
 #include "ui/CounterAccessible.h"
 
+#include "ui/Translations.h"
 #include "ui/design/AccessibleTexts.h"
 
 #include <QFontMetrics>
@@ -41,8 +42,9 @@ QLabel& CounterAccessible::Label() const {
 
 QString CounterAccessible::text(QAccessible::Text which) const {
     if (which == QAccessible::Name) {
-        return QString::fromStdString(
-            CounterName(widget()->accessibleName().toStdString(), Label().text().toStdString()));
+        return QString::fromStdString(CounterName(widget()->accessibleName().toStdString(),
+                                                  Label().text().toStdString(),
+                                                  &Translations::Text));
     }
     return QAccessibleWidget::text(which);
 }

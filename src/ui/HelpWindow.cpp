@@ -36,7 +36,7 @@ HelpWindow::HelpWindow(const char* name, Qt::WindowType frame, TwipRect clientAr
 }
 
 QPushButton* HelpWindow::AddOkButton(TwipRect designed) {
-    auto* button = new FittedButton(QStringLiteral("OK"), this);
+    auto* button = new FittedButton(tr("OK"), this);
     button->setObjectName(QStringLiteral("cmdOK"));
     // A plain OK, whatever icon the style would give a dialog button.
     button->setIcon(QIcon());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AppIdentity.h"
+#include "ui/design/Translator.h"
 
 #include <string>
 
@@ -13,7 +14,7 @@ struct AboutTexts {
     std::string Title;
 };
 
-AboutTexts LoadAboutTexts(const AppIdentity& identity);
+AboutTexts LoadAboutTexts(const AppIdentity& identity, const Translator& lookUp = KeepEnglish);
 
 // "1.0.1": major, minor and revision as plain numbers.
 std::string VersionText(const AppVersionNumber& version);
