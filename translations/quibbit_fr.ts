@@ -72,11 +72,11 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>No game yet. New Game in the File menu (Ctrl+N) starts one.</source>
-        <translation>Aucune partie en cours. « Nouvelle partie » dans le menu « Fichier » (Ctrl+N) en lance une.</translation>
+        <translation>Aucune partie en cours. «&#xa0;Nouvelle partie&#xa0;» dans le menu «&#xa0;Fichier&#xa0;» (Ctrl+N) en lance une.</translation>
     </message>
     <message>
         <source>Snake %1 cell long %2</source>
@@ -88,18 +88,18 @@
     </message>
     <message>
         <source>Game over. %1. New Game (Ctrl+N) starts another.</source>
-        <translation>Partie terminée. %1. « Nouvelle partie » (Ctrl+N) en lance une autre.</translation>
+        <translation>Partie terminée. %1. «&#xa0;Nouvelle partie&#xa0;» (Ctrl+N) en lance une autre.</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <translation>%1 ; %2</translation>
+        <translation>%1&#xa0;; %2</translation>
     </message>
 </context>
 <context>
     <name>GameMessages</name>
     <message>
         <source>Chomp!</source>
-        <translation>Crounch !</translation>
+        <translation>Croc&#xa0;!</translation>
     </message>
     <message>
         <source>Oww. Biting yourself can really, really hurt.</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Splat!</source>
-        <translation>Splatch !</translation>
+        <translation>Paf&#xa0;!</translation>
     </message>
     <message>
         <source>Oww. Those walls are hard. Maybe you shouldn&apos;t run into them anymore.</source>
@@ -119,11 +119,11 @@
     </message>
     <message>
         <source>Chomp! That stings. At least you got %1 points.</source>
-        <translation>Crounch ! Ça pique. Au moins, vous avez marqué %1 points.</translation>
+        <translation>Croc&#xa0;! Ça pique. Au moins, vous avez marqué %1 points.</translation>
     </message>
     <message>
         <source>Splat! That hurt. Oh well. At least you got %1 points.</source>
-        <translation>Splatch ! Ça fait mal. Tant pis. Au moins, vous avez marqué %1 points.</translation>
+        <translation>Paf&#xa0;! Ça fait mal. Tant pis. Au moins, vous avez marqué %1 points.</translation>
     </message>
 </context>
 <context>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Use the left and right buttons on the game or the arrow buttons on the keyboard to steer. When you move over an apple, you will eat it and grow a bit longer.</source>
-        <translation>Dirigez-vous avec les boutons gauche et droite du jeu ou les flèches du clavier. Passez sur une pomme : vous la mangez et grandissez un peu.</translation>
+        <translation>Dirigez-vous avec les boutons gauche et droite du jeu ou les flèches du clavier. Passez sur une pomme&#xa0;: vous la mangez et grandissez un peu.</translation>
     </message>
     <message>
         <source>Running into yourself or a wall will kill you. Every time you reach 25 apples, the game will restart, but you will move a bit faster and you will grow a bit more with each apple.</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Written by the Quibbit developers. Quibbit is free: you may copy it and give it away to anyone, as long as you charge nothing for it.</source>
-        <translation>Écrit par les développeurs de Quibbit. Quibbit est libre : vous pouvez le copier et le donner à qui vous voulez, tant que c&apos;est gratuit.</translation>
+        <translation>Écrit par les développeurs de Quibbit. Quibbit est libre&#xa0;: vous pouvez le copier et le donner à qui vous voulez, tant que c&apos;est gratuit.</translation>
     </message>
 </context>
 <context>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Apples:</source>
-        <translation>Pommes :</translation>
+        <translation>Pommes&#xa0;:</translation>
     </message>
     <message>
         <source>Apples</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Lives:</source>
-        <translation>Vies :</translation>
+        <translation>Vies&#xa0;:</translation>
     </message>
     <message>
         <source>Lives</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>Score:</source>
-        <translation>Score :</translation>
+        <translation>Score&#xa0;:</translation>
     </message>
     <message>
         <source>Score</source>

@@ -99,7 +99,7 @@
     <name>GameMessages</name>
     <message>
         <source>Chomp!</source>
-        <translation>Chrup!</translation>
+        <translation>Chaps!</translation>
     </message>
     <message>
         <source>Oww. Biting yourself can really, really hurt.</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Chomp! That stings. At least you got %1 points.</source>
-        <translation>Chrup! To piecze. Przynajmniej masz punktów: %1.</translation>
+        <translation>Chaps! To piecze. Przynajmniej masz punktów: %1.</translation>
     </message>
     <message>
         <source>Splat! That hurt. Oh well. At least you got %1 points.</source>
