@@ -1,5 +1,7 @@
 #include "ui/design/AccessibleTexts.h"
 
+#include "fakes/TableTranslator.h"
+
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -92,6 +94,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "Snake 3 cells long heading nowhere, head at column 12 row 5; apple at column "
                   "30 row 9"}),
     [](const testing::TestParamInfo<BoardCase>& info) { return std::string(info.param.Name); });
+
+TEST(DescribeBoardTranslated, PutsTheTranslatedPiecesTogetherInTheTranslationsOrder) {
+    const fakes::TableTranslator german({
+        {"Snake %1 cells long %2", "Schlange %1 Felder lang, %2"},
+        {"heading %1, head at %2", "Kopf bei %2, unterwegs %1"},
+        {"left", "nach links"},
+        {"column %1 row %2", "Spalte %1 Zeile %2"},
+        {"apple at %1", "Apfel bei %1"},
+        {"%1: %2", "%1 : %2"},
+    });
+    EXPECT_EQ(DescribeBoard(Snake(3, HeadingLeft, 12, 5, 30, 9), 3, german),
+              "Schlange 3 Felder lang, Kopf bei Spalte 12 Zeile 5, unterwegs nach links; Apfel bei "
+              "Spalte 30 Zeile 9");
+    EXPECT_EQ(CounterName("Vies", "2", german), "Vies : 2");
+}
 
 } // namespace
 } // namespace quibbit

@@ -2,16 +2,14 @@
 
 #include "fakes/CallLog.h"
 #include "fakes/FakeMessageBox.h"
+#include "fakes/TableTranslator.h"
 #include "game/GameConstants.h"
-#include "ui/design/AccessibleTexts.h"
 #include "ui/design/GameMessages.h"
 #include "ui/design/HelpTexts.h"
 #include "ui/design/Passages.h"
 #include "ui/design/TranslatedMessageBox.h"
 
 #include <gtest/gtest.h>
-#include <map>
-#include <utility>
 
 namespace quibbit {
 namespace {
@@ -50,23 +48,8 @@ TEST(ChosenTranslation, FirstLanguageThatIsEnglishOrTranslatedDecides) {
     }
 }
 
-// Looks texts up in a table of its own; a text it lacks stays as it is, as Qt's does.
-class TableTranslator {
-public:
-    explicit TableTranslator(std::map<std::string, std::string> table) : Table(std::move(table)) {}
-
-    std::string operator()(const char* context, const char* source) const {
-        ContextsAsked.emplace_back(context);
-        const auto found = Table.find(source);
-        return found == Table.end() ? source : found->second;
-    }
-
-    std::map<std::string, std::string> Table;
-    mutable std::vector<std::string> ContextsAsked;
-};
-
 TEST(TranslateGameMessage, KnownTextsWholeAndGameOverByPatternWithTheRulesScore) {
-    const TableTranslator german({
+    const fakes::TableTranslator german({
         {"Chomp!", "Happs!"},
         {"Game Over", "Spiel vorbei"},
         {std::string(WallPrompt), "Autsch."},
@@ -108,34 +91,11 @@ TEST(TranslateGameMessage, EveryTextOfTheRulesIsOneTheTranslationsKnow) {
 TEST(TranslatedMessageBox, ShowsTitleAndPromptTranslatedOnTheBoxBehind) {
     fakes::CallLog log;
     fakes::FakeMessageBox shown(log);
-    TranslatedMessageBox box(
-        shown, TableTranslator({{"Splat!", "Klatsch!"}, {std::string(WallPrompt), "Autsch."}}));
+    TranslatedMessageBox box(shown, fakes::TableTranslator({{"Splat!", "Klatsch!"},
+                                                            {std::string(WallPrompt), "Autsch."}}));
     box.ShowMessage(std::string(WallPrompt), std::string(WallTitle));
     ASSERT_EQ(log.size(), 1U);
     EXPECT_EQ(log[0], fakes::Call(fakes::MessageCall{"Autsch.", "Klatsch!"}));
-}
-
-TEST(DescribeBoard, PutsTheTranslatedPiecesTogetherInTheTranslationsOrder) {
-    GameState state;
-    state.SnakeLength = 3;
-    state.MaxLength = 3;
-    state.Direction = HeadingLeft;
-    state.HeadX = 12;
-    state.HeadY = 5;
-    state.AppleX = 30;
-    state.AppleY = 9;
-    const TableTranslator german({
-        {"Snake %1 cells long %2", "Schlange %1 Felder lang, %2"},
-        {"heading %1, head at %2", "Kopf bei %2, unterwegs %1"},
-        {"left", "nach links"},
-        {"column %1 row %2", "Spalte %1 Zeile %2"},
-        {"apple at %1", "Apfel bei %1"},
-        {"%1: %2", "%1 : %2"},
-    });
-    EXPECT_EQ(DescribeBoard(state, 3, german),
-              "Schlange 3 Felder lang, Kopf bei Spalte 12 Zeile 5, unterwegs nach links; Apfel bei "
-              "Spalte 30 Zeile 9");
-    EXPECT_EQ(CounterName("Vies", "2", german), "Vies : 2");
 }
 
 TEST(Instructions, EachPassageTranslatedWholeAndTheBreaksKept) {
