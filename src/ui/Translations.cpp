@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
 namespace quibbit {
@@ -16,14 +17,22 @@ namespace {
 const QString CatalogueFolder = QStringLiteral(":/i18n");
 const QString CataloguePrefix = QStringLiteral("quibbit_");
 
+// Owned by the application, so that none outlives it.
+QTranslator& ApplicationTranslator(QPointer<QTranslator>& held) {
+    if (held.isNull()) {
+        held = new QTranslator(QCoreApplication::instance());
+    }
+    return *held;
+}
+
 QTranslator& GameTranslator() {
-    static QTranslator translator;
-    return translator;
+    static QPointer<QTranslator> held;
+    return ApplicationTranslator(held);
 }
 
 QTranslator& QtTranslator() {
-    static QTranslator translator;
-    return translator;
+    static QPointer<QTranslator> held;
+    return ApplicationTranslator(held);
 }
 
 } // namespace
