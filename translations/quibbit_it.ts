@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>&amp;Fast</source>
-        <translation>V&amp;eloce</translation>
+        <translation>&amp;Veloce</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
