@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>Amusing Code Toy</source>
-        <translation>Zabawna zabawka z kodu</translation>
+        <translation>Zabawna programistyczna zabawka</translation>
     </message>
     <message>
         <source>Written by the Quibbit developers. Quibbit is free: you may copy it and give it away to anyone, as long as you charge nothing for it.</source>

@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>Amusing Code Toy</source>
-        <translation>Забавная игрушка из кода</translation>
+        <translation>Забавная программная игрушка</translation>
     </message>
     <message>
         <source>Written by the Quibbit developers. Quibbit is free: you may copy it and give it away to anyone, as long as you charge nothing for it.</source>
