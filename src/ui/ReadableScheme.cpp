@@ -3,7 +3,10 @@
 #include "ui/design/Contrast.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -35,13 +38,36 @@ std::vector<Colour> Candidates(const QPalette& scheme) {
     return colours;
 }
 
-// Menus, buttons, labels and boxes put their texts on any of these, as the style draws them;
-// a style shades a button's face from its button colour up to its midlight (Fusion does).
+// Menus, labels and boxes put their texts on any of these, as the style draws them.
 std::vector<Colour> Faces(const QPalette& scheme, QPalette::ColorGroup group) {
     return {ToColour(scheme.color(group, QPalette::Window)),
             ToColour(scheme.color(group, QPalette::Base)),
-            ToColour(scheme.color(group, QPalette::Button)),
-            ToColour(scheme.color(group, QPalette::Midlight))};
+            ToColour(scheme.color(group, QPalette::Button))};
+}
+
+// A button's face as the style shades it from the button colour (Fusion's is lighter, by a
+// different amount in each scheme), read down the middle of a button it draws.
+std::vector<Colour> ButtonFaces(const QStyle& style, const QPalette& scheme,
+                                QPalette::ColorGroup group) {
+    constexpr int Width = 64;
+    constexpr int Height = 24;
+    constexpr int Bevel = 4;
+    QImage drawn(Width, Height, QImage::Format_RGB32);
+    drawn.fill(scheme.color(group, QPalette::Window));
+    QStyleOptionButton option;
+    option.rect = drawn.rect();
+    option.palette = scheme;
+    option.palette.setCurrentColorGroup(group);
+    option.state = group == QPalette::Disabled ? QStyle::State_None : QStyle::State_Enabled;
+    {
+        QPainter painter(&drawn);
+        style.drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter);
+    }
+    std::vector<Colour> faces = Faces(scheme, group);
+    for (int y = Bevel; y < Height - Bevel; ++y) {
+        faces.push_back(ToColour(drawn.pixel(Width / 2, y)));
+    }
+    return faces;
 }
 
 constexpr std::array<QPalette::ColorRole, 3> TextRoles = {QPalette::WindowText, QPalette::Text,
@@ -54,15 +80,18 @@ bool IsDesignedScheme(const QPalette& palette, const QPalette& standard) {
                                                 ToColour(palette.color(QPalette::WindowText)));
 }
 
-QPalette ReadablePalette(const QPalette& scheme) {
+QPalette ReadablePalette(const QPalette& scheme, const QStyle& style) {
     QPalette readable = scheme;
     const std::vector<Colour> candidates = Candidates(scheme);
+    const auto facesOf = [&](QPalette::ColorGroup group, QPalette::ColorRole role) {
+        return role == QPalette::ButtonText ? ButtonFaces(style, scheme, group)
+                                            : Faces(scheme, group);
+    };
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        const std::vector<Colour> faces = Faces(scheme, group);
         for (const QPalette::ColorRole role : TextRoles) {
-            readable.setColor(
-                group, role,
-                ToQColor(ReadableText(ToColour(scheme.color(group, role)), faces, candidates)));
+            readable.setColor(group, role,
+                              ToQColor(ReadableText(ToColour(scheme.color(group, role)),
+                                                    facesOf(group, role), candidates)));
         }
         const Colour tipText = ToColour(scheme.color(group, QPalette::ToolTipText));
         readable.setColor(
@@ -79,12 +108,11 @@ QPalette ReadablePalette(const QPalette& scheme) {
                                  onHighlight)));
     }
     // A disabled text stays dimmer than an enabled one, only no fainter than reads.
-    const std::vector<Colour> disabledFaces = Faces(scheme, QPalette::Disabled);
     for (const QPalette::ColorRole role : TextRoles) {
-        readable.setColor(
-            QPalette::Disabled, role,
-            ToQColor(ReadableMix(ToColour(scheme.color(QPalette::Disabled, role)),
-                                 ToColour(readable.color(QPalette::Active, role)), disabledFaces)));
+        readable.setColor(QPalette::Disabled, role,
+                          ToQColor(ReadableMix(ToColour(scheme.color(QPalette::Disabled, role)),
+                                               ToColour(readable.color(QPalette::Active, role)),
+                                               facesOf(QPalette::Disabled, role))));
     }
     return readable;
 }
@@ -92,7 +120,7 @@ QPalette ReadablePalette(const QPalette& scheme) {
 void UseReadableScheme() {
     const QPalette scheme = QApplication::palette();
     if (!IsDesignedScheme(scheme, QApplication::style()->standardPalette())) {
-        QApplication::setPalette(ReadablePalette(scheme));
+        QApplication::setPalette(ReadablePalette(scheme, *QApplication::style()));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPalette>
 
+class QStyle;
 class QWidget;
 
 namespace quibbit {
@@ -13,8 +14,8 @@ bool IsDesignedScheme(const QPalette& palette, const QPalette& standard);
 
 // The scheme with every text reading on every face it is drawn on, in colours of the scheme's
 // own. Faces stay, the highlighted text (the board's face) among them; only the highlight under
-// it moves where the two do not read.
-QPalette ReadablePalette(const QPalette& scheme);
+// it moves where the two do not read. Button captions read on the faces the style shades too.
+QPalette ReadablePalette(const QPalette& scheme, const QStyle& style);
 
 // Gives the application the readable form of its palette unless it is the designed one. Call
 // once the application has its style, before any window is made.
