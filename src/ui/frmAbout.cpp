@@ -3,6 +3,7 @@
 #include "ui/AppIcon.h"
 #include "ui/FittedLabel.h"
 #include "ui/Placement.h"
+#include "ui/ReadableScheme.h"
 #include "ui/Translations.h"
 #include "ui/design/AboutTexts.h"
 #include "ui/design/HelpLayout.h"
@@ -24,6 +25,7 @@ QLabel* MakeLabel(QWidget& parent, const char* name, const QString& text, TwipRe
         QPalette black = label->palette();
         black.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(black);
+        KeepTextReadable(*label);
     }
     Place(*label, designed);
     return label;
