@@ -1,12 +1,11 @@
 #include "ui/HelpWindow.h"
 
-#include "platform/qt/CloseOnlyFrame.h"
-#include "platform/qt/TaskbarHint.h"
 #include "ui/FittedButton.h"
 #include "ui/Placement.h"
 
 #include <QAccessibleWidget>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace quibbit {
 
@@ -22,17 +21,25 @@ QAccessibleInterface* HelpWindowAccessible(const QString& /*key*/, QObject* obje
 }
 } // namespace
 
-HelpWindow::HelpWindow(const char* name, Qt::WindowType frame, TwipRect clientArea, QWidget* parent)
-    : QWidget(parent) {
+HelpWindow::HelpWindow(const char* name, HelpWindowType type, TwipRect clientArea)
+    : QWidget(nullptr), Type(type) {
     QAccessible::installFactory(&HelpWindowAccessible);
     setObjectName(QString::fromLatin1(name));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(frame | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A plain window: Qt's tool and dialog types would give it an owner (DescribeHelpWindow).
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     const PixelRect area = ToPixels(clientArea);
     setFixedSize(area.Width, area.Height);
-    OfferCloseOnly(*this);
-    KeepOffTaskbar(*this);
+    DescribeHelpWindow(*this, Type);
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+    // Sent before the window is mapped, unless the window system itself showed it again.
+    if (!event->spontaneous()) {
+        DescribeHelpWindow(*this, Type);
+    }
+    QWidget::showEvent(event);
 }
 
 QPushButton* HelpWindow::AddOkButton(TwipRect designed) {

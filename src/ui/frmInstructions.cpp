@@ -8,8 +8,8 @@
 
 namespace quibbit {
 
-frmInstructions::frmInstructions(QWidget* parent)
-    : HelpWindow("frmInstructions", Qt::Tool, instructions_layout::ClientArea, parent) {
+frmInstructions::frmInstructions()
+    : HelpWindow("frmInstructions", HelpWindowType::Utility, instructions_layout::ClientArea) {
     setWindowTitle(QStringLiteral("Instructions"));
     setWindowIcon(AppIcon());
 

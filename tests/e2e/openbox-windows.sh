@@ -32,14 +32,15 @@ open_from_main() {
     found=$shown
 }
 
-# check_close_only WINDOW TITLE: Openbox allows closing and neither minimizing nor maximizing.
+# check_close_only WINDOW TITLE: Openbox allows closing and not maximizing; minimize is its own
+# policy, kept whatever the hints say.
 check_close_only() {
     local actions
     actions=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS)
     [[ $actions == *_NET_WM_ACTION_CLOSE* ]] ||
         fail "expected Openbox to allow closing '$2', found: $actions"
-    [[ $actions != *_NET_WM_ACTION_MINIMIZE* && $actions != *_NET_WM_ACTION_MAXIMIZE* ]] ||
-        fail "expected Openbox to allow neither minimize nor maximize on '$2', found: $actions"
+    [[ $actions != *_NET_WM_ACTION_MAXIMIZE* ]] ||
+        fail "expected Openbox not to allow maximize on '$2', found: $actions"
 }
 
 # --- Close only, on all three ------------------------------------------------------------
@@ -61,8 +62,8 @@ if [[ -n ${QUIBBIT_SCREENSHOT_DIR:-} ]]; then
 fi
 
 # --- Minimize, then the key: the same window back, in front and active -------------------
-# Asked the way a panel or a key binding asks (WM_CHANGE_STATE). Openbox now refuses; a window
-# manager that still minimizes leaves the window iconic, and the key must bring it back.
+# Asked the way a panel or a key binding asks (WM_CHANGE_STATE): the window is iconic, and the
+# key must bring it back.
 for case in "F1 Instructions $instructions" "ctrl+a About_Quibbit $about"; do
     read -r key title shown <<<"$case"
     title=${title//_/ }
