@@ -1,5 +1,6 @@
 #include "ui/HelpWindow.h"
 
+#include "platform/qt/TaskbarHint.h"
 #include "ui/FittedButton.h"
 #include "ui/Placement.h"
 
@@ -21,23 +22,24 @@ QAccessibleInterface* HelpWindowAccessible(const QString& /*key*/, QObject* obje
 }
 } // namespace
 
-HelpWindow::HelpWindow(const char* name, HelpWindowType type, TwipRect clientArea)
-    : QWidget(nullptr), Type(type) {
+HelpWindow::HelpWindow(const char* name, TwipRect clientArea) : QWidget(nullptr) {
     QAccessible::installFactory(&HelpWindowAccessible);
     setObjectName(QString::fromLatin1(name));
     setAttribute(Qt::WA_DeleteOnClose);
-    // A plain window: Qt's tool and dialog types would give it an owner (DescribeHelpWindow).
+    // A plain, normal window. On X11 Qt makes its tool and dialog windows transient for the
+    // application's client leader, and Openbox, xfwm4 and mutter keep a window with that owner,
+    // or of the utility or dialog type without an owner, above the main window.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     const PixelRect area = ToPixels(clientArea);
     setFixedSize(area.Width, area.Height);
-    DescribeHelpWindow(*this, Type);
+    KeepOffTaskbar(*this);
 }
 
 void HelpWindow::showEvent(QShowEvent* event) {
     // Sent before the window is mapped, unless the window system itself showed it again.
     if (!event->spontaneous()) {
-        DescribeHelpWindow(*this, Type);
+        KeepOffTaskbar(*this);
     }
     QWidget::showEvent(event);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/qt/HelpWindowHints.h"
 #include "ui/design/Twips.h"
 
 #include <QWidget>
@@ -15,15 +14,12 @@ class HelpWindow : public QWidget {
     Q_OBJECT
 
 protected:
-    HelpWindow(const char* name, HelpWindowType type, TwipRect clientArea);
+    HelpWindow(const char* name, TwipRect clientArea);
 
     void showEvent(QShowEvent* event) override;
 
     // The OK button, focused; the window's last control, so it comes last in the tab order.
     QPushButton* AddOkButton(TwipRect designed);
-
-private:
-    HelpWindowType Type;
 };
 
 } // namespace quibbit

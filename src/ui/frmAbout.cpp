@@ -29,8 +29,7 @@ QLabel* MakeLabel(QWidget& parent, const char* name, const QString& text, TwipRe
 
 } // namespace
 
-frmAbout::frmAbout(const AppIdentity& identity)
-    : HelpWindow("frmAbout", HelpWindowType::Normal, about_layout::ClientArea) {
+frmAbout::frmAbout(const AppIdentity& identity) : HelpWindow("frmAbout", about_layout::ClientArea) {
     // The window has no icon of its own: it carries none, not the application's.
     setWindowIcon(QIcon());
 

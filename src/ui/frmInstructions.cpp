@@ -9,7 +9,7 @@
 namespace quibbit {
 
 frmInstructions::frmInstructions()
-    : HelpWindow("frmInstructions", HelpWindowType::Utility, instructions_layout::ClientArea) {
+    : HelpWindow("frmInstructions", instructions_layout::ClientArea) {
     setWindowTitle(QStringLiteral("Instructions"));
     setWindowIcon(AppIcon());
 

@@ -71,7 +71,7 @@ xdotool key F1
 poll 5 find_window Instructions ||
     fail "expected F1 in the main window to open a visible 'Instructions' window within 5 s"
 instructions=$found
-check_top_level "$instructions" Instructions 237 294 UTILITY
+check_top_level "$instructions" Instructions 237 294 NORMAL
 
 # --- F1 again brings the same window forward instead of opening a second one ---------------
 focus "$window" main
