@@ -5,7 +5,9 @@
 #    (WM_TRANSIENT_FOR), the main window above the help windows after a click on it
 #    (_NET_CLIENT_LIST_STACKING), and, where the window manager minimizes, a minimized help
 #    window back, shown and active, from its key (F1, Ctrl+A).
-#  - Wayland compositors: no parent for the help windows, the main window focused after a click.
+#  - sway, natively on Wayland: no parent for the help windows, the main window focused after a
+#    click. GNOME's Wayland session (mutter nested in the Xvfb) runs the game through XWayland
+#    when nothing else was asked for, and gets the X11 checks.
 #  - Everywhere: every text of the three windows readable against its own face (WCAG contrast,
 #    screen-check.py) under the light default and a dark scheme (qt6ct's "darker", GTK's
 #    Adwaita:dark).
@@ -30,6 +32,7 @@ readonly -a cases=(
     "xfwm4 light adwaita-dark"
     "mutter-x11 light darker"
     "sway light adwaita-dark"
+    "mutter-wayland light adwaita-dark"
 )
 readonly -a scales=(1 1.25 1.5 1.75 2)
 # WCAG's minimum for text.
@@ -140,8 +143,20 @@ fresh_folder() {
     game=$real_game
 }
 
-# start_x11_desktop NAME: a fresh Xvfb with the window manager NAME (and its usual panel).
+# xwayland_started: mutter's log names XWayland's display; DISPLAY and XAUTHORITY then lead there.
+xwayland_started() {
+    local display
+    display=$(grep -o 'Using public X11 display :[0-9]*' "$work/wm.log" | grep -o ':[0-9]*$') ||
+        return 1
+    compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth*" >/dev/null || return 1
+    XAUTHORITY=$(compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth*" | head -n1)
+    export DISPLAY=$display XAUTHORITY
+}
+
+# start_x11_desktop NAME: a fresh Xvfb with the window manager NAME (and its usual panel); sets
+# desktop_env to what the game's environment needs beyond that.
 start_x11_desktop() {
+    desktop_env=()
     start_session
     export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache
     mkdir -p "$XDG_CONFIG_HOME"
@@ -159,6 +174,15 @@ start_x11_desktop() {
     mutter-x11)
         mutter --x11 --replace --sm-disable >"$work/wm.log" 2>&1 &
         wm_pid=$!
+        ;;
+    mutter-wayland)
+        # GNOME's Wayland session, nested in the Xvfb: the game, asked for no platform, goes
+        # through mutter's XWayland, whose display the rest of the case works on.
+        MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 mutter --wayland --nested >"$work/wm.log" 2>&1 &
+        wm_pid=$!
+        poll 20 xwayland_started || fail "expected mutter to start XWayland within 20 s"
+        desktop_env=(XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME
+            WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=)
         ;;
     esac
     poll 20 window_manager_running || fail "expected $1 to manage the display within 20 s"
@@ -266,7 +290,7 @@ minimize_and_recall() {
 x11_case() {
     local scheme=$2 main_top instructions about frame shown
     scheme_environment "$scheme" "$work/scheme-$scheme"
-    run_game env "${scheme_env[@]}" "$game"
+    run_game env "${desktop_env[@]}" "${scheme_env[@]}" "$game"
     main_top=$(($(xwininfo -id "$window" | awk '/^ *Height:/ { print $2 }') - client_height))
     x_shot "$window" main
     check_main_texts "$work/main.png" "$main_top" "$scheme"
@@ -302,7 +326,7 @@ x11_case() {
             "$close_window" "$shown" || fail "expected to send WM_DELETE_WINDOW to window $shown"
         done
         expect_clean_exit 5 "closing all three windows under $1"
-        run_game env "${scheme_env[@]}" "$game"
+        run_game env "${desktop_env[@]}" "${scheme_env[@]}" "$game"
     fi
     # A game under way, last: it ends in a message box a few seconds on.
     activate_main
