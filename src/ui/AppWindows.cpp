@@ -3,6 +3,7 @@
 #include "platform/AppIdentity.h"
 #include "platform/qt/DeferredIconStyle.h"
 #include "ui/AppIcon.h"
+#include "ui/ReadableScheme.h"
 #include "ui/design/AboutTexts.h"
 #include "ui/frmAbout.h"
 #include "ui/frmInstructions.h"
@@ -39,6 +40,7 @@ void AppWindows::SetUpApplication(const AppIdentity& identity) {
     QApplication::setApplicationName(QString::fromStdString(identity.AppTitle()));
     QApplication::setApplicationVersion(QString::fromStdString(VersionText(identity.AppVersion())));
     QApplication::setStyle(new DeferredIconStyle);
+    UseReadableScheme();
     QApplication::setWindowIcon(AppIcon());
     // Wayland compositors and docks pair the windows with the installed desktop entry by this.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUIBBIT_APP_ID));

@@ -2,6 +2,7 @@
 
 #include "ui/FittedLabel.h"
 #include "ui/Placement.h"
+#include "ui/ReadableScheme.h"
 #include "ui/design/AboutTexts.h"
 #include "ui/design/HelpLayout.h"
 #include "ui/design/HelpTexts.h"
@@ -22,6 +23,7 @@ QLabel* MakeLabel(QWidget& parent, const char* name, const QString& text, TwipRe
         QPalette black = label->palette();
         black.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(black);
+        KeepTextReadable(*label);
     }
     Place(*label, designed);
     return label;

@@ -17,6 +17,7 @@
 #include "ui/FittedButton.h"
 #include "ui/FittedLabel.h"
 #include "ui/Placement.h"
+#include "ui/ReadableScheme.h"
 #include "ui/design/AccessibleTexts.h"
 #include "ui/design/SnakeLayout.h"
 
@@ -134,6 +135,9 @@ void frmSnake::BuildControls() {
     QPalette white = lblScore->palette();
     white.setColor(QPalette::Window, Qt::white);
     lblScore->setPalette(white);
+    for (QLabel* counter : {lblApples, lblLives, lblScore}) {
+        KeepTextReadable(*counter);
+    }
 
     picGame = new QtBoardSurface(client);
     picGame->setObjectName(QStringLiteral("picGame"));

@@ -1,0 +1,143 @@
+#include "ui/ReadableScheme.h"
+
+#include "ui/design/Contrast.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+namespace quibbit {
+
+namespace {
+
+Colour ToColour(const QColor& colour) {
+    return RgbColour(static_cast<std::uint8_t>(colour.red()),
+                     static_cast<std::uint8_t>(colour.green()),
+                     static_cast<std::uint8_t>(colour.blue()));
+}
+
+QColor ToQColor(Colour colour) {
+    return {RedOf(colour), GreenOf(colour), BlueOf(colour)};
+}
+
+// The scheme's colours a text may take instead, the usual text colours first.
+std::vector<Colour> Candidates(const QPalette& scheme) {
+    std::vector<Colour> colours;
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Window, QPalette::Text, QPalette::Base,
+          QPalette::ButtonText, QPalette::Button, QPalette::BrightText, QPalette::Light,
+          QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow, QPalette::Highlight,
+          QPalette::HighlightedText}) {
+        colours.push_back(ToColour(scheme.color(QPalette::Active, role)));
+    }
+    return colours;
+}
+
+// Menus, labels and boxes put their texts on any of these, as the style draws them.
+std::vector<Colour> Faces(const QPalette& scheme, QPalette::ColorGroup group) {
+    return {ToColour(scheme.color(group, QPalette::Window)),
+            ToColour(scheme.color(group, QPalette::Base)),
+            ToColour(scheme.color(group, QPalette::Button))};
+}
+
+// A button's face as the style shades it from the button colour (Fusion's is lighter, by a
+// different amount in each scheme), read down the middle of a button it draws.
+std::vector<Colour> ButtonFaces(const QStyle& style, const QPalette& scheme,
+                                QPalette::ColorGroup group) {
+    constexpr int Width = 64;
+    constexpr int Height = 24;
+    constexpr int Bevel = 4;
+    QImage drawn(Width, Height, QImage::Format_RGB32);
+    drawn.fill(scheme.color(group, QPalette::Window));
+    QStyleOptionButton option;
+    option.rect = drawn.rect();
+    option.palette = scheme;
+    option.palette.setCurrentColorGroup(group);
+    option.state = group == QPalette::Disabled ? QStyle::State_None : QStyle::State_Enabled;
+    {
+        QPainter painter(&drawn);
+        style.drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter);
+    }
+    std::vector<Colour> faces = Faces(scheme, group);
+    for (int y = Bevel; y < Height - Bevel; ++y) {
+        faces.push_back(ToColour(drawn.pixel(Width / 2, y)));
+    }
+    return faces;
+}
+
+constexpr std::array<QPalette::ColorRole, 3> TextRoles = {QPalette::WindowText, QPalette::Text,
+                                                          QPalette::ButtonText};
+
+} // namespace
+
+bool IsDesignedScheme(const QPalette& palette, const QPalette& standard) {
+    return palette == standard && IsLightScheme(ToColour(palette.color(QPalette::Window)),
+                                                ToColour(palette.color(QPalette::WindowText)));
+}
+
+QPalette ReadablePalette(const QPalette& scheme, const QStyle& style) {
+    QPalette readable = scheme;
+    const std::vector<Colour> candidates = Candidates(scheme);
+    const auto facesOf = [&](QPalette::ColorGroup group, QPalette::ColorRole role) {
+        return role == QPalette::ButtonText ? ButtonFaces(style, scheme, group)
+                                            : Faces(scheme, group);
+    };
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (const QPalette::ColorRole role : TextRoles) {
+            readable.setColor(group, role,
+                              ToQColor(ReadableText(ToColour(scheme.color(group, role)),
+                                                    facesOf(group, role), candidates)));
+        }
+        const Colour tipText = ToColour(scheme.color(group, QPalette::ToolTipText));
+        readable.setColor(
+            group, QPalette::ToolTipText,
+            ToQColor(ReadableText(tipText, {ToColour(scheme.color(group, QPalette::ToolTipBase))},
+                                  candidates)));
+        // The highlighted text is the board's face and stays; the highlight gives way.
+        const std::vector<Colour> onHighlight = {
+            ToColour(scheme.color(group, QPalette::HighlightedText))};
+        const Colour highlight = ToColour(scheme.color(group, QPalette::Highlight));
+        readable.setColor(
+            group, QPalette::Highlight,
+            ToQColor(ReadableMix(highlight, ReadableText(highlight, onHighlight, candidates),
+                                 onHighlight)));
+    }
+    // A disabled text stays dimmer than an enabled one, only no fainter than reads.
+    for (const QPalette::ColorRole role : TextRoles) {
+        readable.setColor(QPalette::Disabled, role,
+                          ToQColor(ReadableMix(ToColour(scheme.color(QPalette::Disabled, role)),
+                                               ToColour(readable.color(QPalette::Active, role)),
+                                               facesOf(QPalette::Disabled, role))));
+    }
+    return readable;
+}
+
+void UseReadableScheme() {
+    const QPalette scheme = QApplication::palette();
+    if (!IsDesignedScheme(scheme, QApplication::style()->standardPalette())) {
+        QApplication::setPalette(ReadablePalette(scheme, *QApplication::style()));
+    }
+}
+
+QColor SchemeTextColour(const QColor& designed, const QColor& face) {
+    const QPalette scheme = QApplication::palette();
+    if (IsDesignedScheme(scheme, QApplication::style()->standardPalette())) {
+        return designed;
+    }
+    return ToQColor(ReadableText(ToColour(designed), {ToColour(face)}, Candidates(scheme)));
+}
+
+void KeepTextReadable(QWidget& widget) {
+    QPalette palette = widget.palette();
+    palette.setColor(widget.foregroundRole(),
+                     SchemeTextColour(palette.color(widget.foregroundRole()),
+                                      palette.color(widget.backgroundRole())));
+    widget.setPalette(palette);
+}
+
+} // namespace quibbit
