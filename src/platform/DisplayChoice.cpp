@@ -1,5 +1,7 @@
 #include "platform/DisplayChoice.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace quibbit {
@@ -48,7 +50,8 @@ std::string Setting(const char* name, const std::optional<std::string>& value) {
 DisplayChoice ReadDisplayChoice(int argc, const char* const* argv,
                                 const EnvironmentLookup& environment) {
     DisplayChoice choice{Lookup(environment, "DISPLAY"), Lookup(environment, "WAYLAND_DISPLAY"),
-                         Lookup(environment, "QT_QPA_PLATFORM")};
+                         Lookup(environment, "QT_QPA_PLATFORM"),
+                         Lookup(environment, "XDG_CURRENT_DESKTOP")};
     // The toolkit takes an empty QT_QPA_PLATFORM for none.
     if (choice.Platform && choice.Platform->empty()) {
         choice.Platform.reset();
@@ -65,6 +68,29 @@ DisplayChoice ReadDisplayChoice(int argc, const char* const* argv,
         }
     }
     return choice;
+}
+
+std::optional<std::string> PlatformToAsk(const DisplayChoice& choice) {
+    const auto named = [](const std::optional<std::string>& value) {
+        return value && !value->empty();
+    };
+    if (choice.Platform || !named(choice.WaylandDisplay) || !named(choice.Display) ||
+        !named(choice.Desktops)) {
+        return std::nullopt;
+    }
+    std::string desktops = *choice.Desktops;
+    for (char& character : desktops) {
+        character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+    }
+    std::size_t start = 0;
+    while (start <= desktops.size()) {
+        const std::size_t end = std::min(desktops.find(':', start), desktops.size());
+        if (desktops.compare(start, end - start, "gnome") == 0) {
+            return "xcb;wayland";
+        }
+        start = end + 1;
+    }
+    return std::nullopt;
 }
 
 std::string NoDisplayLine(const DisplayChoice& choice) {

@@ -14,6 +14,8 @@ struct DisplayChoice {
     std::optional<std::string> WaylandDisplay;
     // -platform on the command line, else QT_QPA_PLATFORM.
     std::optional<std::string> Platform;
+    // XDG_CURRENT_DESKTOP: the desktops the session calls itself, separated by colons.
+    std::optional<std::string> Desktops;
 };
 
 using EnvironmentLookup = std::function<const char*(const char* name)>;
@@ -22,6 +24,13 @@ using EnvironmentLookup = std::function<const char*(const char* name)>;
 // "-platform", and the last of repeated options wins, as the toolkit has it.
 DisplayChoice ReadDisplayChoice(int argc, const char* const* argv,
                                 const EnvironmentLookup& environment);
+
+// The toolkit platform to ask for when the player has chosen none; none when the toolkit's own
+// choice stands. On GNOME's Wayland session the toolkit would draw its own title bar, with
+// minimize and maximize whatever the windows ask for, and the help windows would show in the
+// dash and the window switcher; through XWayland mutter draws its close-only frame and reads the
+// X11 hints. The toolkit falls back to Wayland should XWayland not start.
+std::optional<std::string> PlatformToAsk(const DisplayChoice& choice);
 
 // One line, no newline, saying that no window could be opened and what was asked for; each value
 // is cut short and made printable, so that a hostile environment cannot stretch the line.

@@ -3,7 +3,6 @@
 #include "ui/PngResource.h"
 
 #include <QCoreApplication>
-#include <QPixmap>
 #include <optional>
 
 namespace quibbit {
@@ -12,7 +11,6 @@ namespace {
 
 struct Icons {
     QIcon App{PngResource(QStringLiteral(":/icons/quibbit.png"))};
-    QIcon Blank;
 };
 
 // Made on first use; let go when the application ends, not at the exit of the program, after
@@ -22,9 +20,6 @@ std::optional<Icons> SessionIcons;
 Icons& Made() {
     if (!SessionIcons) {
         SessionIcons.emplace();
-        QPixmap blank(16, 16);
-        blank.fill(Qt::transparent);
-        SessionIcons->Blank = QIcon(blank);
         qAddPostRoutine([] { SessionIcons.reset(); });
     }
     return *SessionIcons;
@@ -34,10 +29,6 @@ Icons& Made() {
 
 QIcon AppIcon() {
     return Made().App;
-}
-
-QIcon BlankIcon() {
-    return Made().Blank;
 }
 
 } // namespace quibbit

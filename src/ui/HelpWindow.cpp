@@ -1,12 +1,12 @@
 #include "ui/HelpWindow.h"
 
-#include "platform/qt/CloseOnlyFrame.h"
 #include "platform/qt/TaskbarHint.h"
 #include "ui/FittedButton.h"
 #include "ui/Placement.h"
 
 #include <QAccessibleWidget>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace quibbit {
 
@@ -22,17 +22,26 @@ QAccessibleInterface* HelpWindowAccessible(const QString& /*key*/, QObject* obje
 }
 } // namespace
 
-HelpWindow::HelpWindow(const char* name, Qt::WindowType frame, TwipRect clientArea, QWidget* parent)
-    : QWidget(parent) {
+HelpWindow::HelpWindow(const char* name, TwipRect clientArea) : QWidget(nullptr) {
     QAccessible::installFactory(&HelpWindowAccessible);
     setObjectName(QString::fromLatin1(name));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(frame | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A plain, normal window. On X11 Qt makes its tool and dialog windows transient for the
+    // application's client leader, and Openbox, xfwm4 and mutter keep a window with that owner,
+    // or of the utility or dialog type without an owner, above the main window.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     const PixelRect area = ToPixels(clientArea);
     setFixedSize(area.Width, area.Height);
-    OfferCloseOnly(*this);
     KeepOffTaskbar(*this);
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+    // Sent before the window is mapped, unless the window system itself showed it again.
+    if (!event->spontaneous()) {
+        KeepOffTaskbar(*this);
+    }
+    QWidget::showEvent(event);
 }
 
 QPushButton* HelpWindow::AddOkButton(TwipRect designed) {

@@ -9,12 +9,14 @@ class QPushButton;
 namespace quibbit {
 
 // What the instructions and about windows share: a client area fixed as designed, an OK button
-// that closes the window, deletion on close and no place of its own in the taskbar.
+// that closes the window, deletion on close, no owner and no place of its own in the taskbar.
 class HelpWindow : public QWidget {
     Q_OBJECT
 
 protected:
-    HelpWindow(const char* name, Qt::WindowType frame, TwipRect clientArea, QWidget* parent);
+    HelpWindow(const char* name, TwipRect clientArea);
+
+    void showEvent(QShowEvent* event) override;
 
     // The OK button, focused; the window's last control, so it comes last in the tab order.
     QPushButton* AddOkButton(TwipRect designed);

@@ -1,6 +1,5 @@
 #include "ui/frmAbout.h"
 
-#include "ui/AppIcon.h"
 #include "ui/FittedLabel.h"
 #include "ui/Placement.h"
 #include "ui/ReadableScheme.h"
@@ -33,10 +32,9 @@ QLabel* MakeLabel(QWidget& parent, const char* name, const QString& text, TwipRe
 
 } // namespace
 
-frmAbout::frmAbout(const AppIdentity& identity, QWidget* parent)
-    : HelpWindow("frmAbout", Qt::Dialog, about_layout::ClientArea, parent) {
-    // The window shows no icon.
-    setWindowIcon(BlankIcon());
+frmAbout::frmAbout(const AppIdentity& identity) : HelpWindow("frmAbout", about_layout::ClientArea) {
+    // The window has no icon of its own: it carries none, not the application's.
+    setWindowIcon(QIcon());
 
     lblTitle = MakeLabel(*this, "lblTitle", QString(), about_layout::lblTitle, true);
     lblVersion = MakeLabel(*this, "lblVersion", QString(), about_layout::lblVersion, false);

@@ -15,7 +15,7 @@ class frmAbout : public HelpWindow {
     Q_OBJECT
 
 public:
-    explicit frmAbout(const AppIdentity& identity, QWidget* parent = nullptr);
+    explicit frmAbout(const AppIdentity& identity);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

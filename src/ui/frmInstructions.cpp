@@ -9,8 +9,8 @@
 
 namespace quibbit {
 
-frmInstructions::frmInstructions(QWidget* parent)
-    : HelpWindow("frmInstructions", Qt::Tool, instructions_layout::ClientArea, parent) {
+frmInstructions::frmInstructions()
+    : HelpWindow("frmInstructions", instructions_layout::ClientArea) {
     setWindowTitle(tr("Instructions"));
     setWindowIcon(AppIcon());
 

@@ -13,7 +13,7 @@ class frmInstructions : public HelpWindow {
     Q_OBJECT
 
 public:
-    explicit frmInstructions(QWidget* parent = nullptr);
+    frmInstructions();
 
 private:
     PassageLabel* Label1 = nullptr;

@@ -5,7 +5,6 @@
 #include "game/SelectSpeed.h"
 #include "game/Steering.h"
 #include "platform/Conversions.h"
-#include "platform/qt/CloseOnlyFrame.h"
 #include "platform/qt/KeyPreviewFilter.h"
 #include "platform/qt/QtBoardSurface.h"
 #include "platform/qt/QtCheckItem.h"
@@ -100,7 +99,6 @@ frmSnake::frmSnake(Random& randoms, QWidget* parent)
     // Before any control exists: an interface, once made, stays for the control's life.
     QAccessible::installFactory(&CounterAccessible::Create);
     QAccessible::installFactory(&BoardAccessible::Create);
-    OfferCloseOnly(*this);
     BuildControls();
     BuildMenus();
     // The client area is fixed; the window is that plus the menu bar, and cannot be resized.

@@ -38,9 +38,9 @@ press_and_settle() {
 }
 
 # check_top_level WINDOW TITLE WIDTH HEIGHT TYPE: a window of its own, directly under the root,
-# of the given client size and window type, and owned by no other window.
+# of the given client size and window type, owned by no other window and off the taskbar.
 check_top_level() {
-    local window_id=$1 title=$2 info parent width height type transient owner leader
+    local window_id=$1 title=$2 info parent width height type transient states
     [[ $window_id != "$window" ]] || fail "expected '$title' to be a window apart from the main one"
     info=$(xwininfo -tree -id "$window_id") || fail "expected xwininfo to describe '$title'"
     parent=$(awk '/Parent window id:/ { print $4; exit }' <<<"$info")
@@ -55,20 +55,14 @@ check_top_level() {
     [[ $type =~ =\ _NET_WM_WINDOW_TYPE_$5(,|$) ]] ||
         fail "expected '$title' to have _NET_WM_WINDOW_TYPE $5 first, found: $type"
 
-    # Qt marks a parentless tool or dialog window transient for the application's own unmapped
-    # group leader; only a visible window in that property would be an owner.
+    # No owner: an owner, even the application's unmapped client leader, keeps a window above
+    # the others of its group under most window managers.
     transient=$(xprop -id "$window_id" WM_TRANSIENT_FOR)
-    if [[ $transient =~ window\ id\ #\ (0x[0-9a-fA-F]+) ]]; then
-        owner=${BASH_REMATCH[1]}
-        ((owner != window)) ||
-            fail "expected '$title' to have no owner, it is transient for the main window"
-        leader=$(xprop -id "$window_id" WM_CLIENT_LEADER)
-        if ! [[ $leader =~ window\ id\ #\ (0x[0-9a-fA-F]+) ]] || ((BASH_REMATCH[1] != owner)); then
-            fail "expected '$title' to have no owner, it is transient for $owner"
-        fi
-        xwininfo -id "$owner" | grep -q 'Map State: IsUnMapped' ||
-            fail "expected '$title' to have no owner, it is transient for the visible window $owner"
-    fi
+    [[ $transient == *'not found'* ]] ||
+        fail "expected '$title' to have no WM_TRANSIENT_FOR, found: $transient"
+    states=$(xprop -id "$window_id" _NET_WM_STATE)
+    [[ $states == *_NET_WM_STATE_SKIP_TASKBAR* ]] ||
+        fail "expected '$title' to stay off the taskbar, its states: $states"
 }
 
 # --- F1 opens Instructions, a top-level window of its own ----------------------------------
@@ -77,7 +71,7 @@ xdotool key F1
 poll 5 find_window Instructions ||
     fail "expected F1 in the main window to open a visible 'Instructions' window within 5 s"
 instructions=$found
-check_top_level "$instructions" Instructions 237 294 UTILITY
+check_top_level "$instructions" Instructions 237 294 NORMAL
 
 # --- F1 again brings the same window forward instead of opening a second one ---------------
 focus "$window" main
@@ -102,7 +96,7 @@ poll 5 find_window 'About Quibbit' ||
     fail "expected Ctrl+A in the main window to open a visible 'About Quibbit' window within 5 s"
 about=$found
 [[ $about != "$instructions" ]] || fail "expected 'About Quibbit' apart from Instructions"
-check_top_level "$about" 'About Quibbit' 382 249 DIALOG
+check_top_level "$about" 'About Quibbit' 382 249 NORMAL
 poll 5 has_focus "$about" ||
     fail "expected 'About Quibbit' to take the focus, focus is on $(focused_window)"
 xdotool key Return

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -76,6 +77,75 @@ INSTANTIATE_TEST_SUITE_P(
                  "WAYLAND_DISPLAY=a?b?c?"
                  "?"
                  "?)"}));
+
+struct PlatformCase {
+    const char* Name;
+    std::map<std::string, std::string> Environment;
+    std::vector<const char*> Arguments;
+    std::optional<std::string> Expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const PlatformCase& platformCase) {
+    return out << platformCase.Name;
+}
+
+class PlatformToAskFor : public testing::TestWithParam<PlatformCase> {};
+
+TEST_P(PlatformToAskFor, TakesXWaylandOnGnomeOnlyWhenNothingWasChosen) {
+    const PlatformCase& c = GetParam();
+    std::vector<const char*> argv{"quibbit"};
+    argv.insert(argv.end(), c.Arguments.begin(), c.Arguments.end());
+    const DisplayChoice choice = ReadDisplayChoice(
+        static_cast<int>(argv.size()), argv.data(), [&c](const char* name) -> const char* {
+            const auto found = c.Environment.find(name);
+            return found == c.Environment.end() ? nullptr : found->second.c_str();
+        });
+    EXPECT_EQ(PlatformToAsk(choice), c.Expected);
+}
+
+const std::map<std::string, std::string> GnomeOnWayland{
+    {"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "wayland-0"}, {"XDG_CURRENT_DESKTOP", "GNOME"}};
+
+std::map<std::string, std::string> GnomeOnWaylandWith(const std::string& name,
+                                                      const std::string& value) {
+    std::map<std::string, std::string> environment = GnomeOnWayland;
+    environment[name] = value;
+    return environment;
+}
+
+std::map<std::string, std::string> GnomeOnWaylandWithout(const std::string& name) {
+    std::map<std::string, std::string> environment = GnomeOnWayland;
+    environment.erase(name);
+    return environment;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlatformToAskFor,
+    testing::Values(
+        PlatformCase{"GNOME on Wayland", GnomeOnWayland, {}, "xcb;wayland"},
+        PlatformCase{"a distribution's GNOME, any case",
+                     GnomeOnWaylandWith("XDG_CURRENT_DESKTOP", "ubuntu:gnome"),
+                     {},
+                     "xcb;wayland"},
+        PlatformCase{"GNOME Classic",
+                     GnomeOnWaylandWith("XDG_CURRENT_DESKTOP", "GNOME-Classic:GNOME"),
+                     {},
+                     "xcb;wayland"},
+        PlatformCase{"a name that only starts like it",
+                     GnomeOnWaylandWith("XDG_CURRENT_DESKTOP", "GNOME-Flashback"),
+                     {},
+                     std::nullopt},
+        PlatformCase{"KDE", GnomeOnWaylandWith("XDG_CURRENT_DESKTOP", "KDE"), {}, std::nullopt},
+        PlatformCase{"sway", GnomeOnWaylandWithout("XDG_CURRENT_DESKTOP"), {}, std::nullopt},
+        PlatformCase{"no XWayland", GnomeOnWaylandWithout("DISPLAY"), {}, std::nullopt},
+        PlatformCase{"empty DISPLAY", GnomeOnWaylandWith("DISPLAY", ""), {}, std::nullopt},
+        PlatformCase{"GNOME on X11", GnomeOnWaylandWithout("WAYLAND_DISPLAY"), {}, std::nullopt},
+        PlatformCase{"the player's platform",
+                     GnomeOnWaylandWith("QT_QPA_PLATFORM", "wayland"),
+                     {},
+                     std::nullopt},
+        PlatformCase{
+            "the player's option", GnomeOnWayland, {"-platform", "wayland"}, std::nullopt}));
 
 } // namespace
 } // namespace quibbit

@@ -91,7 +91,8 @@ TEST_F(HelpWindowsTest, InstructionsWindowIsAFixedToolWindowWithTheDesignedLayou
     EXPECT_EQ(window->windowTitle(), "Instructions");
     EXPECT_EQ(window->size(), QSize(237, 294));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
-    EXPECT_EQ(window->windowType(), Qt::Tool);
+    // A plain window: a tool window would get an owner on X11.
+    EXPECT_EQ(window->windowType(), Qt::Window);
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -136,7 +137,9 @@ TEST_F(HelpWindowsTest, AboutWindowIsAFixedDialogWithTheDesignedLayout) {
     frmAbout* about = Windows.About();
     EXPECT_EQ(about->size(), QSize(382, 249));
     EXPECT_EQ(about->minimumSize(), about->maximumSize());
-    EXPECT_EQ(about->windowType(), Qt::Dialog);
+    EXPECT_EQ(about->windowType(), Qt::Window);
+    // No icon of its own, and not the application's either.
+    EXPECT_TRUE(about->windowIcon().isNull());
     EXPECT_FALSE(about->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(about->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(about->parentWidget(), nullptr);
@@ -196,23 +199,17 @@ TEST_F(HelpWindowsTest, OkButtonsAreTextOnly) {
 // The window system's pixmaps of a window's icon stay in Qt's pixmap cache after the window has
 // gone, one set per icon: a window opened afresh must show the same icon, not a copy of it.
 TEST_F(HelpWindowsTest, EveryOpeningShowsTheSameIcon) {
-    for (bool about : {false, true}) {
-        const char* name = about ? "about" : "instructions";
-        std::vector<qint64> icons;
-        for (int opening = 0; opening < 2; ++opening) {
-            about ? Windows.OpenAbout() : Windows.OpenInstructions();
-            QWidget* window = about ? static_cast<QWidget*>(Windows.About())
-                                    : static_cast<QWidget*>(Windows.Instructions());
-            EXPECT_FALSE(window->windowIcon().isNull()) << name;
-            icons.push_back(window->windowIcon().cacheKey());
-            window->close();
-            WaitUntilGone(window);
-        }
-        EXPECT_EQ(icons[0], icons[1]) << name;
-        if (!about) {
-            EXPECT_EQ(icons[0], Windows.Main()->windowIcon().cacheKey());
-        }
+    std::vector<qint64> icons;
+    for (int opening = 0; opening < 2; ++opening) {
+        Windows.OpenInstructions();
+        QWidget* window = Windows.Instructions();
+        EXPECT_FALSE(window->windowIcon().isNull());
+        icons.push_back(window->windowIcon().cacheKey());
+        window->close();
+        WaitUntilGone(window);
     }
+    EXPECT_EQ(icons[0], icons[1]);
+    EXPECT_EQ(icons[0], Windows.Main()->windowIcon().cacheKey());
 }
 
 TEST_F(HelpWindowsTest, OkHasTheFocusEscapeDoesNothingAndEnterOrSpacePressOk) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,12 @@ void HoldOrExplain(QtMsgType type, const QMessageLogContext& context, const QStr
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
     {
         const std::scoped_lock lock(StartLock);
-        FailureLine = NoDisplayLine(
-            ReadDisplayChoice(argc, argv, [](const char* name) { return std::getenv(name); }));
+        const DisplayChoice choice =
+            ReadDisplayChoice(argc, argv, [](const char* name) { return std::getenv(name); });
+        FailureLine = NoDisplayLine(choice);
+        if (const std::optional<std::string> platform = PlatformToAsk(choice)) {
+            qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
+        }
         HeldMessages.clear();
         Starting = true;
         PreviousHandler = qInstallMessageHandler(HoldOrExplain);
