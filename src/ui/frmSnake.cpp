@@ -2,6 +2,7 @@
 
 #include "game/MovementTick.h"
 #include "game/NewGame.h"
+#include "game/Pause.h"
 #include "game/SelectSpeed.h"
 #include "game/Steering.h"
 #include "platform/Conversions.h"
@@ -23,6 +24,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -47,11 +49,13 @@ struct frmSnake::ControlAdapters {
         : Apples(*window.lblApples), Lives(*window.lblLives), Score(*window.lblScore),
           Left(*window.cmdLeft), Right(*window.cmdRight),
           Speeds(WrapSpeedItems(window.mnuSpeed, std::make_index_sequence<SpeedItemCount>())),
+          Pause(*window.mnuPause),
           Messages(&window), Controls{*window.picGame, *window.tmrMove,
                                       Apples,          Lives,
                                       Score,           Left,
                                       Right,           SpeedItemsOf(Speeds),
-                                      Messages,        window.Randoms} {}
+                                      Pause,           Messages,
+                                      window.Randoms} {}
 
     QtLabel Apples;
     QtLabel Lives;
@@ -59,6 +63,7 @@ struct frmSnake::ControlAdapters {
     QtSwitch Left;
     QtSwitch Right;
     std::array<QtCheckItem, SpeedItemCount> Speeds;
+    QtCheckItem Pause;
     QtMessageBox Messages;
     GameControls Controls;
 };
@@ -167,6 +172,12 @@ void frmSnake::BuildMenus() {
     mnuNewGame = mnuFile->addAction(QStringLiteral("&New Game"));
     mnuNewGame->setObjectName(QStringLiteral("mnuNewGame"));
     mnuNewGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuPause = mnuFile->addAction(QStringLiteral("&Pause"));
+    mnuPause->setObjectName(QStringLiteral("mnuPause"));
+    mnuPause->setCheckable(true);
+    mnuPause->setEnabled(false);
+    // The menu shows the first; the keyboard's own Pause key works too.
+    mnuPause->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
 
     QMenu* mnuSpeedHeader = menuBar()->addMenu(QStringLiteral("&Speed"));
     mnuSpeedHeader->setObjectName(QStringLiteral("mnuSpeedHeader"));
@@ -198,11 +209,32 @@ void frmSnake::WireEvents() {
     connect(cmdRight, &QPushButton::clicked, this, [this] { TurnRight(State); });
     tmrMove->ConnectTick(this, [this, &controls] { MovementTick(State, controls); });
     connect(mnuNewGame, &QAction::triggered, this, [this, &controls] { NewGame(State, controls); });
+    connect(mnuPause, &QAction::triggered, this,
+            [this, &controls] { TogglePause(State, controls); });
     for (int index = 0; index < SpeedItemCount; ++index) {
         connect(mnuSpeed[index], &QAction::triggered, this, [this, index] { OnSpeedItem(index); });
     }
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
+        if (now != nullptr && centralWidget()->isAncestorOf(now)) {
+            LastClientFocus = now;
+        }
+    });
     connect(mnuInstructions, &QAction::triggered, this, &frmSnake::InstructionsRequested);
     connect(mnuAbout, &QAction::triggered, this, &frmSnake::AboutRequested);
+}
+
+void frmSnake::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange) {
+        return;
+    }
+    // A box that opened over an open menu leaves the menu bar holding the focus, with no menu
+    // left to leave; the player expects the control they were on.
+    QWidget* focused = focusWidget();
+    if (isActiveWindow() && focused == menuBar() && QApplication::activePopupWidget() == nullptr) {
+        QWidget* home = LastClientFocus != nullptr ? LastClientFocus.data() : picGame;
+        home->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void frmSnake::OnSpeedItem(int index) {

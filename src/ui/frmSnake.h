@@ -4,6 +4,7 @@
 #include "game/GameState.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <memory>
 
@@ -40,6 +41,7 @@ private:
     void BuildMenus();
     void WireEvents();
     void OnSpeedItem(int index);
+    void changeEvent(QEvent* event) override;
 
     QLabel* Label2 = nullptr;
     QLabel* lblApples = nullptr;
@@ -51,10 +53,14 @@ private:
     QPushButton* cmdLeft = nullptr;
     QPushButton* cmdRight = nullptr;
     QAction* mnuNewGame = nullptr;
+    QAction* mnuPause = nullptr;
     std::array<QAction*, SpeedItemCount> mnuSpeed{};
     QAction* mnuInstructions = nullptr;
     QAction* mnuAbout = nullptr;
     std::unique_ptr<QtTimer> tmrMove;
+    // The control below the menu bar that last had the keyboard, given back when the window
+    // comes back with the focus stranded on the menu bar.
+    QPointer<QWidget> LastClientFocus;
 
     Random& Randoms;
     GameState State;

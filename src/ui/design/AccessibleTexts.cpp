@@ -91,7 +91,8 @@ std::string DescribeBoard(const GameState& state, double livesLeft) {
     if (livesLeft <= 0) {
         return "Game over. " + snake + ". New Game (Ctrl+N) starts another.";
     }
-    return snake + "; " + AppleStory(state);
+    const std::string board = snake + "; " + AppleStory(state);
+    return state.Paused == FlagSet ? "Paused. " + board : board;
 }
 
 } // namespace quibbit
