@@ -51,6 +51,7 @@ frmAbout::frmAbout(const AppIdentity& identity, QWidget* parent)
     setWindowTitle(QString::fromStdString(texts.Caption));
     lblVersion->setText(QString::fromStdString(texts.Version));
     lblTitle->setText(QString::fromStdString(texts.Title));
+    lblTitle->setAccessibleName(QString::fromStdString(texts.SpokenTitle));
 }
 
 void frmAbout::paintEvent(QPaintEvent* event) {

@@ -14,12 +14,14 @@
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtSwitch.h"
 #include "platform/qt/QtTimer.h"
+#include "ui/Announcer.h"
 #include "ui/BoardAccessible.h"
 #include "ui/CounterAccessible.h"
 #include "ui/FittedButton.h"
 #include "ui/FittedLabel.h"
 #include "ui/Placement.h"
 #include "ui/design/AccessibleTexts.h"
+#include "ui/design/CounterNews.h"
 #include "ui/design/SnakeLayout.h"
 
 #include <QAccessible>
@@ -102,6 +104,7 @@ frmSnake::frmSnake(Random& randoms, QWidget* parent)
     // Before any control exists: an interface, once made, stays for the control's life.
     QAccessible::installFactory(&CounterAccessible::Create);
     QAccessible::installFactory(&BoardAccessible::Create);
+    QAccessible::installFactory(&Announcer::Create);
     OfferCloseOnly(*this);
     BuildControls();
     BuildMenus();
@@ -161,6 +164,8 @@ void frmSnake::BuildControls() {
         button->setAutoDefault(false);
         button->setEnabled(false);
     }
+    Announcements = new Announcer(client);
+
     // Top to bottom, left to right, as the controls are seen.
     setTabOrder(cmdLeft, cmdRight);
     setTabOrder(cmdRight, picGame);
@@ -207,10 +212,24 @@ void frmSnake::WireEvents() {
     });
     connect(cmdLeft, &QPushButton::clicked, this, [this] { TurnLeft(State); });
     connect(cmdRight, &QPushButton::clicked, this, [this] { TurnRight(State); });
-    tmrMove->ConnectTick(this, [this, &controls] { MovementTick(State, controls); });
-    connect(mnuNewGame, &QAction::triggered, this, [this, &controls] { NewGame(State, controls); });
-    connect(mnuPause, &QAction::triggered, this,
-            [this, &controls] { TogglePause(State, controls); });
+    tmrMove->ConnectTick(this, [this, &controls] {
+        // The counters are read around the tick only while assistive technology listens.
+        if (!QAccessible::isActive()) {
+            MovementTick(State, controls);
+            return;
+        }
+        const CounterReading before = ReadCounters();
+        MovementTick(State, controls);
+        Announcements->Announce(TickNews(before, ReadCounters()));
+    });
+    connect(mnuNewGame, &QAction::triggered, this, [this, &controls] {
+        NewGame(State, controls);
+        Announcements->Announce(NewGameNews(ReadCounters()));
+    });
+    connect(mnuPause, &QAction::triggered, this, [this, &controls] {
+        TogglePause(State, controls);
+        Announcements->Announce(std::string(State.Paused == FlagSet ? PausedNews : GoingOnNews));
+    });
     for (int index = 0; index < SpeedItemCount; ++index) {
         connect(mnuSpeed[index], &QAction::triggered, this, [this, index] { OnSpeedItem(index); });
     }
@@ -221,6 +240,14 @@ void frmSnake::WireEvents() {
     });
     connect(mnuInstructions, &QAction::triggered, this, &frmSnake::InstructionsRequested);
     connect(mnuAbout, &QAction::triggered, this, &frmSnake::AboutRequested);
+}
+
+CounterReading frmSnake::ReadCounters() const {
+    const auto value = [](const QLabel* counter) {
+        return TextToReal(counter->text().toStdString());
+    };
+    return {value(lblApples), value(lblLives), value(lblScore), State.GrowthPerApple,
+            State.PointsPerApple};
 }
 
 void frmSnake::changeEvent(QEvent* event) {

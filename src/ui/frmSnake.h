@@ -14,7 +14,9 @@ class QPushButton;
 
 namespace quibbit {
 
+class Announcer;
 class QtBoardSurface;
+struct CounterReading;
 class QtTimer;
 
 // The game's main window: the board, the counters, the steering buttons, the menus and the
@@ -41,6 +43,7 @@ private:
     void BuildMenus();
     void WireEvents();
     void OnSpeedItem(int index);
+    CounterReading ReadCounters() const;
     void changeEvent(QEvent* event) override;
 
     QLabel* Label2 = nullptr;
@@ -58,6 +61,7 @@ private:
     QAction* mnuInstructions = nullptr;
     QAction* mnuAbout = nullptr;
     std::unique_ptr<QtTimer> tmrMove;
+    Announcer* Announcements = nullptr;
     // The control below the menu bar that last had the keyboard, given back when the window
     // comes back with the focus stranded on the menu bar.
     QPointer<QWidget> LastClientFocus;

@@ -259,9 +259,16 @@ TEST_F(HelpWindowAccessibilityTest, HelpWindowsReadAsDialogsWithTheirTextsAndTab
         ASSERT_FALSE(chain.empty());
         EXPECT_EQ(chain.back()->objectName(), "cmdOK");
     }
+    // Readers skip a label of a word or two, or one the window's title holds: the first line
+    // says the title and the version together.
     const QStringList aboutTexts = StaticTexts(Access(about));
+    EXPECT_EQ(aboutTexts[0], "Quibbit, Version 1.0.1");
     EXPECT_EQ(aboutTexts[1], "Version 1.0.1");
-    EXPECT_TRUE(StaticTexts(Access(instructions)).front().endsWith("at a higher speed."));
+    // The instructions read a passage a line, with no runs of spaces between them.
+    const QString instructionsText = StaticTexts(Access(instructions)).front();
+    EXPECT_TRUE(instructionsText.endsWith("at a higher speed."));
+    EXPECT_FALSE(instructionsText.contains(QStringLiteral("  ")));
+    EXPECT_EQ(instructionsText.count(QLatin1Char('\n')), 4); // five passages
 }
 
 } // namespace

@@ -9,6 +9,7 @@ AboutTexts LoadAboutTexts(const AppIdentity& identity) {
     texts.Caption = "About " + identity.AppTitle();
     texts.Version = "Version " + VersionText(identity.AppVersion());
     texts.Title = identity.AppTitle();
+    texts.SpokenTitle = texts.Title + ", " + texts.Version;
     return texts;
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/design/AnnouncementPacer.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <string>
+
+class QAccessibleInterface;
+
+namespace quibbit {
+
+// Tells assistive technology what happens away from the focus, as a notification: an empty,
+// unseen widget that appears with each text. Screen readers speak a notification wherever it
+// shows, without moving the focus or cutting short what they are saying. Paced so that the
+// texts never pile up, and held back while a message box is open so that nothing is said over
+// it. Does nothing while no assistive technology listens.
+class Announcer : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Announcer(QWidget* parent);
+
+    void Announce(const std::string& text);
+
+    // The interface factory for QAccessible::installFactory.
+    static QAccessibleInterface* Create(const QString& key, QObject* object);
+
+private:
+    void SayDue();
+    void Say(const std::string& text);
+
+    AnnouncementPacer Pacer;
+    QElapsedTimer Clock;
+    QTimer Waiting;
+};
+
+} // namespace quibbit
