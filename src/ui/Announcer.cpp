@@ -33,11 +33,11 @@ QAccessibleInterface* Announcer::Create(const QString& /*key*/, QObject* object)
     return new QAccessibleWidget(announcer, QAccessible::Notification);
 }
 
-void Announcer::Announce(const std::string& text) {
+void Announcer::Announce(const std::string& text, AnnouncementTopic topic) {
     if (text.empty() || !QAccessible::isActive()) {
         return;
     }
-    if (auto now = Pacer.Offer(text, Clock.elapsed())) {
+    if (auto now = Pacer.Offer(text, topic, Clock.elapsed())) {
         Say(*now);
         return;
     }

@@ -22,7 +22,7 @@ class Announcer : public QWidget {
 public:
     explicit Announcer(QWidget* parent);
 
-    void Announce(const std::string& text);
+    void Announce(const std::string& text, AnnouncementTopic topic);
 
     // The interface factory for QAccessible::installFactory.
     static QAccessibleInterface* Create(const QString& key, QObject* object);

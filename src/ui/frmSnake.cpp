@@ -220,15 +220,16 @@ void frmSnake::WireEvents() {
         }
         const CounterReading before = ReadCounters();
         MovementTick(State, controls);
-        Announcements->Announce(TickNews(before, ReadCounters()));
+        Announcements->Announce(TickNews(before, ReadCounters()), AnnouncementTopic::Counters);
     });
     connect(mnuNewGame, &QAction::triggered, this, [this, &controls] {
         NewGame(State, controls);
-        Announcements->Announce(NewGameNews(ReadCounters()));
+        Announcements->Announce(NewGameNews(ReadCounters()), AnnouncementTopic::Counters);
     });
     connect(mnuPause, &QAction::triggered, this, [this, &controls] {
         TogglePause(State, controls);
-        Announcements->Announce(std::string(State.Paused == FlagSet ? PausedNews : GoingOnNews));
+        Announcements->Announce(std::string(State.Paused == FlagSet ? PausedNews : GoingOnNews),
+                                AnnouncementTopic::Pause);
     });
     for (int index = 0; index < SpeedItemCount; ++index) {
         connect(mnuSpeed[index], &QAction::triggered, this, [this, index] { OnSpeedItem(index); });

@@ -1,5 +1,6 @@
 #include "ui/design/AnnouncementPacer.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quibbit {
@@ -22,27 +23,34 @@ std::string AnnouncementPacer::Said(std::string text, std::int64_t now) {
     return text;
 }
 
-std::optional<std::string> AnnouncementPacer::Offer(std::string text, std::int64_t now) {
-    if (!Kept && (!QuietFrom || now >= *QuietFrom)) {
+std::optional<std::string> AnnouncementPacer::Offer(std::string text, AnnouncementTopic topic,
+                                                    std::int64_t now) {
+    if (Kept.empty() && (!QuietFrom || now >= *QuietFrom)) {
         return Said(std::move(text), now);
     }
-    Kept = std::move(text);
+    auto same = std::find_if(Kept.begin(), Kept.end(),
+                             [topic](const auto& kept) { return kept.first == topic; });
+    if (same != Kept.end()) {
+        same->second = std::move(text);
+    } else {
+        Kept.emplace_back(topic, std::move(text));
+    }
     return std::nullopt;
 }
 
 std::optional<std::int64_t> AnnouncementPacer::Due() const {
-    if (!Kept) {
+    if (Kept.empty()) {
         return std::nullopt;
     }
     return QuietFrom;
 }
 
 std::optional<std::string> AnnouncementPacer::TakeDue(std::int64_t now) {
-    if (!Kept || (QuietFrom && now < *QuietFrom)) {
+    if (Kept.empty() || (QuietFrom && now < *QuietFrom)) {
         return std::nullopt;
     }
-    std::string text = std::move(*Kept);
-    Kept.reset();
+    std::string text = std::move(Kept.front().second);
+    Kept.erase(Kept.begin());
     return Said(std::move(text), now);
 }
 

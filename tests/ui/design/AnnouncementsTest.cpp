@@ -38,23 +38,39 @@ TEST(NewGameNews, SaysTheLivesAndWhatAnAppleIsWorth) {
     EXPECT_EQ(NewGameNews(Reading(0, 3, 0, 3, 3)), "New game: 3 lives, 3 points an apple.");
 }
 
+constexpr auto Counters = AnnouncementTopic::Counters;
+constexpr auto Pause = AnnouncementTopic::Pause;
+
 TEST(AnnouncementPacer, SaysTheFirstAtOnceThenOnlyTheLatestOnceTheLastIsHeard) {
     AnnouncementPacer pacer;
-    EXPECT_EQ(pacer.Offer("Apples 1, score 2.", 1000), "Apples 1, score 2.");
+    EXPECT_EQ(pacer.Offer("Apples 1, score 2.", Counters, 1000), "Apples 1, score 2.");
     const std::int64_t heard = 1000 + AnnouncementPacer::SpeakingMillis("Apples 1, score 2.");
     EXPECT_EQ(pacer.Due(), std::nullopt);
 
-    EXPECT_EQ(pacer.Offer("Apples 2, score 4.", 1100), std::nullopt);
-    EXPECT_EQ(pacer.Offer("Apples 3, score 6.", 1200), std::nullopt);
+    EXPECT_EQ(pacer.Offer("Apples 2, score 4.", Counters, 1100), std::nullopt);
+    EXPECT_EQ(pacer.Offer("Apples 3, score 6.", Counters, 1200), std::nullopt);
     EXPECT_EQ(pacer.Due(), heard);
     EXPECT_EQ(pacer.TakeDue(heard - 1), std::nullopt);
     EXPECT_EQ(pacer.TakeDue(heard), "Apples 3, score 6.");
     EXPECT_EQ(pacer.Due(), std::nullopt);
     EXPECT_EQ(pacer.TakeDue(heard + 100000), std::nullopt);
 
-    // One that comes after a quiet spell is said at once; one that waits never jumps the queue.
-    const std::int64_t quiet = heard + 100000;
-    EXPECT_EQ(pacer.Offer("Paused.", quiet), "Paused.");
+    // One that comes after a quiet spell is said at once.
+    EXPECT_EQ(pacer.Offer("Paused.", Pause, heard + 100000), "Paused.");
+}
+
+TEST(AnnouncementPacer, ANewerTopicWaitsItsTurnWithoutDroppingTheOther) {
+    AnnouncementPacer pacer;
+    pacer.Offer("New game: 3 lives, 2 points an apple.", Counters, 0);
+    EXPECT_EQ(pacer.Offer("Apples 1, score 2.", Counters, 10), std::nullopt);
+    EXPECT_EQ(pacer.Offer("Paused.", Pause, 20), std::nullopt);
+    EXPECT_EQ(pacer.Offer("Going on.", Pause, 30), std::nullopt);
+    EXPECT_EQ(pacer.Offer("Apples 2, score 4.", Counters, 40), std::nullopt);
+
+    EXPECT_EQ(pacer.TakeDue(100000), "Apples 2, score 4.");
+    EXPECT_EQ(pacer.TakeDue(100000), std::nullopt) << "the next waits until this one is heard";
+    EXPECT_EQ(pacer.TakeDue(200000), "Going on.");
+    EXPECT_EQ(pacer.Due(), std::nullopt);
 }
 
 TEST(AnnouncementPacer, SpeakingTimeGrowsWithTheText) {
