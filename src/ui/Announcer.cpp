@@ -42,7 +42,7 @@ void Announcer::Announce(const std::string& text, AnnouncementTopic topic) {
         return;
     }
     if (!Waiting.isActive()) {
-        Waiting.start(static_cast<int>(std::max<qint64>(0, *Pacer.Due() - Clock.elapsed())));
+        WaitForNext();
     }
 }
 
@@ -53,7 +53,12 @@ void Announcer::SayDue() {
     }
     if (auto due = Pacer.TakeDue(Clock.elapsed())) {
         Say(*due);
-    } else if (auto when = Pacer.Due()) {
+    }
+    WaitForNext();
+}
+
+void Announcer::WaitForNext() {
+    if (auto when = Pacer.Due()) {
         Waiting.start(static_cast<int>(std::max<qint64>(0, *when - Clock.elapsed())));
     }
 }

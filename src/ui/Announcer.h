@@ -29,6 +29,8 @@ public:
 
 private:
     void SayDue();
+    // Sets the timer for the next kept text, if any.
+    void WaitForNext();
     void Say(const std::string& text);
 
     AnnouncementPacer Pacer;
