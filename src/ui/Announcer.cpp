@@ -15,6 +15,8 @@ constexpr int BoxRecheckMillis = 250;
 } // namespace
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+    // Before anything asks for this widget's interface.
+    QAccessible::installFactory(&Announcer::Create);
     setObjectName(QStringLiteral("announcer"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -34,9 +36,12 @@ QAccessibleInterface* Announcer::Create(const QString& /*key*/, QObject* object)
 }
 
 void Announcer::Announce(const std::string& text, AnnouncementTopic topic) {
-    if (text.empty() || !QAccessible::isActive()) {
-        return;
+    if (!text.empty() && QAccessible::isActive()) {
+        Offer(text, topic);
     }
+}
+
+void Announcer::Offer(const std::string& text, AnnouncementTopic topic) {
     if (auto now = Pacer.Offer(text, topic, Clock.elapsed())) {
         Say(*now);
         return;

@@ -24,10 +24,13 @@ public:
 
     void Announce(const std::string& text, AnnouncementTopic topic);
 
-    // The interface factory for QAccessible::installFactory.
+    // The interface factory, which the constructor installs.
     static QAccessibleInterface* Create(const QString& key, QObject* object);
 
 private:
+    friend class AnnouncerPeer;
+
+    void Offer(const std::string& text, AnnouncementTopic topic);
     void SayDue();
     // Sets the timer for the next kept text, if any.
     void WaitForNext();

@@ -104,7 +104,6 @@ frmSnake::frmSnake(Random& randoms, QWidget* parent)
     // Before any control exists: an interface, once made, stays for the control's life.
     QAccessible::installFactory(&CounterAccessible::Create);
     QAccessible::installFactory(&BoardAccessible::Create);
-    QAccessible::installFactory(&Announcer::Create);
     OfferCloseOnly(*this);
     BuildControls();
     BuildMenus();
