@@ -125,14 +125,14 @@ std::optional<std::string> WindowInvariants::CheckControls() const {
     }
     // Playing: timer running, steering on, speeds locked. No game: the reverse.
     const bool playing = Observed.tmrMove.Running;
-    if (Observed.cmdLeft.Enabled != playing || Observed.cmdRight.Enabled != playing) {
-        return "steering buttons disagree with the timer";
-    }
-    // Paused: timer and steering stopped, speeds still locked, the Pause item checked.
     const bool paused = Observed.State.Paused == FlagSet;
     if (paused && playing) {
         return "the timer runs while paused";
     }
+    if (Observed.cmdLeft.Enabled != playing || Observed.cmdRight.Enabled != playing) {
+        return "steering buttons disagree with the timer";
+    }
+    // Paused: timer and steering stopped, speeds still locked, the Pause item checked.
     if (Observed.mnuPause.Checked != paused || Observed.mnuPause.Enabled != (playing || paused)) {
         return "the Pause item disagrees with the game";
     }
