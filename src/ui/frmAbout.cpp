@@ -55,6 +55,7 @@ frmAbout::frmAbout(const AppIdentity& identity) : HelpWindow("frmAbout", about_l
     setWindowTitle(QString::fromStdString(texts.Caption));
     lblVersion->setText(QString::fromStdString(texts.Version));
     lblTitle->setText(QString::fromStdString(texts.Title));
+    lblTitle->setAccessibleName(QString::fromStdString(texts.SpokenTitle));
 }
 
 void frmAbout::paintEvent(QPaintEvent* event) {

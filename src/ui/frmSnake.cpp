@@ -2,6 +2,7 @@
 
 #include "game/MovementTick.h"
 #include "game/NewGame.h"
+#include "game/Pause.h"
 #include "game/SelectSpeed.h"
 #include "game/Steering.h"
 #include "platform/Conversions.h"
@@ -12,6 +13,7 @@
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtSwitch.h"
 #include "platform/qt/QtTimer.h"
+#include "ui/Announcer.h"
 #include "ui/BoardAccessible.h"
 #include "ui/CounterAccessible.h"
 #include "ui/FittedButton.h"
@@ -20,11 +22,13 @@
 #include "ui/ReadableScheme.h"
 #include "ui/Translations.h"
 #include "ui/design/AccessibleTexts.h"
+#include "ui/design/CounterNews.h"
 #include "ui/design/SnakeLayout.h"
 #include "ui/design/TranslatedMessageBox.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -49,10 +53,10 @@ struct frmSnake::ControlAdapters {
         : Apples(*window.lblApples), Lives(*window.lblLives), Score(*window.lblScore),
           Left(*window.cmdLeft), Right(*window.cmdRight),
           Speeds(WrapSpeedItems(window.mnuSpeed, std::make_index_sequence<SpeedItemCount>())),
-          Messages(&window), TranslatedMessages(Messages, &Translations::Text),
-          Controls{
-              *window.picGame,      *window.tmrMove,    Apples,        Lives, Score, Left, Right,
-              SpeedItemsOf(Speeds), TranslatedMessages, window.Randoms} {}
+          Pause(*window.mnuPause), Messages(&window),
+          TranslatedMessages(Messages, &Translations::Text),
+          Controls{*window.picGame,      *window.tmrMove, Apples, Lives, Score, Left, Right,
+                   SpeedItemsOf(Speeds), Pause,           TranslatedMessages, window.Randoms} {}
 
     QtLabel Apples;
     QtLabel Lives;
@@ -60,6 +64,7 @@ struct frmSnake::ControlAdapters {
     QtSwitch Left;
     QtSwitch Right;
     std::array<QtCheckItem, SpeedItemCount> Speeds;
+    QtCheckItem Pause;
     QtMessageBox Messages;
     TranslatedMessageBox TranslatedMessages;
     GameControls Controls;
@@ -164,6 +169,8 @@ void frmSnake::BuildControls() {
         button->setAutoDefault(false);
         button->setEnabled(false);
     }
+    Announcements = new Announcer(client);
+
     // Top to bottom, left to right, as the controls are seen.
     setTabOrder(cmdLeft, cmdRight);
     setTabOrder(cmdRight, picGame);
@@ -175,6 +182,12 @@ void frmSnake::BuildMenus() {
     mnuNewGame = mnuFile->addAction(tr("&New Game"));
     mnuNewGame->setObjectName(QStringLiteral("mnuNewGame"));
     mnuNewGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuPause = mnuFile->addAction(tr("&Pause"));
+    mnuPause->setObjectName(QStringLiteral("mnuPause"));
+    mnuPause->setCheckable(true);
+    mnuPause->setEnabled(false);
+    // The menu shows the first; the keyboard's own Pause key works too.
+    mnuPause->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
 
     QMenu* mnuSpeedHeader = menuBar()->addMenu(tr("&Speed"));
     mnuSpeedHeader->setObjectName(QStringLiteral("mnuSpeedHeader"));
@@ -203,13 +216,57 @@ void frmSnake::WireEvents() {
     });
     connect(cmdLeft, &QPushButton::clicked, this, [this] { TurnLeft(State); });
     connect(cmdRight, &QPushButton::clicked, this, [this] { TurnRight(State); });
-    tmrMove->ConnectTick(this, [this, &controls] { MovementTick(State, controls); });
-    connect(mnuNewGame, &QAction::triggered, this, [this, &controls] { NewGame(State, controls); });
+    tmrMove->ConnectTick(this, [this, &controls] {
+        // The counters are read around the tick only while assistive technology listens.
+        if (!QAccessible::isActive()) {
+            MovementTick(State, controls);
+            return;
+        }
+        const CounterReading before = ReadCounters();
+        MovementTick(State, controls);
+        Announcements->Announce(TickNews(before, ReadCounters()), AnnouncementTopic::Counters);
+    });
+    connect(mnuNewGame, &QAction::triggered, this, [this, &controls] {
+        NewGame(State, controls);
+        Announcements->Announce(NewGameNews(ReadCounters()), AnnouncementTopic::Counters);
+    });
+    connect(mnuPause, &QAction::triggered, this, [this, &controls] {
+        TogglePause(State, controls);
+        Announcements->Announce(std::string(State.Paused == FlagSet ? PausedNews : GoingOnNews),
+                                AnnouncementTopic::Pause);
+    });
     for (int index = 0; index < SpeedItemCount; ++index) {
         connect(mnuSpeed[index], &QAction::triggered, this, [this, index] { OnSpeedItem(index); });
     }
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
+        if (now != nullptr && centralWidget()->isAncestorOf(now)) {
+            LastClientFocus = now;
+        }
+    });
     connect(mnuInstructions, &QAction::triggered, this, &frmSnake::InstructionsRequested);
     connect(mnuAbout, &QAction::triggered, this, &frmSnake::AboutRequested);
+}
+
+CounterReading frmSnake::ReadCounters() const {
+    const auto value = [](const QLabel* counter) {
+        return TextToReal(counter->text().toStdString());
+    };
+    return {value(lblApples), value(lblLives), value(lblScore), State.GrowthPerApple,
+            State.PointsPerApple};
+}
+
+void frmSnake::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange) {
+        return;
+    }
+    // A box that opened over an open menu leaves the menu bar holding the focus, with no menu
+    // left to leave; the player expects the control they were on.
+    QWidget* focused = focusWidget();
+    if (isActiveWindow() && focused == menuBar() && QApplication::activePopupWidget() == nullptr) {
+        QWidget* home = LastClientFocus != nullptr ? LastClientFocus.data() : picGame;
+        home->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void frmSnake::OnSpeedItem(int index) {

@@ -127,7 +127,7 @@ sys.stdout.flush()
 
 # --- Straight on into the bottom wall: a life lost, an alert ---------------------------------
 alert = wait_for("the 'Splat!' alert", lambda: find(app, pyatspi.ROLE_ALERT, "Splat!"), 15)
-expect("the alert's description", fresh(alert).description, WALL_PROMPT)
+expect("the alert's description (the label alone says the prompt)", fresh(alert).description, "")
 if find(alert, pyatspi.ROLE_LABEL, WALL_PROMPT) is None:
     fail("expected the alert to hold a label with the prompt")
 print(f"alert {alert.name!r}: {WALL_PROMPT!r}")

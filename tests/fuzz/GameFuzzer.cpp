@@ -6,7 +6,7 @@
 //   2, 3     the left, the right button
 //   4        a key: for P < 8 an arrow (P odd: right, else left) with shift P / 2; for P >= 8 the
 //            code in the next two bytes (little-endian) with shift P % 8
-//   5, 12-15 P + 1 ticks
+//   5, 12-14 P + 1 ticks
 //   6, 11    the autopilot steers toward the apple for 2^P ticks or until the game ends, by the
 //            buttons (6) or the arrow keys (11)
 //   7        mid-game, a nearly full board: the snake on every inner cell but the last P + 1 of
@@ -14,6 +14,7 @@
 //   8        the next three bytes are the next random number, a 24-bit fraction
 //   9        the next two bytes are the next apple's column and row
 //   10       the next two bytes seed the generator that draws random numbers once none is queued
+//   15       the Pause item
 // So level changes are two bytes away: "\x00\xF6" is New Game and the autopilot until the game
 // ends, some seventy apples with the generator's first numbers.
 #include "fakes/Autopilot.h"
@@ -195,6 +196,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 window.PressKey(static_cast<std::int16_t>(low | high << 8),
                                 static_cast<std::int16_t>(argument % 8));
             }
+            break;
+        case 15:
+            window.ClickPause();
             break;
         case 6:
         case 11:

@@ -34,11 +34,11 @@ TEST(ReplayRunnerTest, PrintsTheDesignedWindowInTheFixedKeyOrder) {
     EXPECT_EQ(RunScript(R"({"rng": [], "events": [["tick"]]})"),
               R"({"ev":["tick"],"state":{"MaxLength":0,"SnakeLength":0,"HeadX":0,"HeadY":0,)"
               R"("AppleX":0,"AppleY":0,"PointsPerApple":0,"Direction":0,"Crashed":0,)"
-              R"("KeyTaken":0,"GrowthPerApple":0},"body":[],)"
+              R"("KeyTaken":0,"GrowthPerApple":0,"Paused":0},"body":[],)"
               R"("labels":{"lblApples":"0","lblLives":"3","lblScore":"0"},)"
               R"("timer":[false,250],"enabled":{"cmdLeft":false,"cmdRight":false,)"
               R"("mnuSpeed0":true,"mnuSpeed1":true,"mnuSpeed2":true},)"
-              R"("checked":[false,true,false],"log":[]})"
+              R"("checked":[false,true,false],"pause":[false,false],"log":[]})"
               "\n");
 }
 

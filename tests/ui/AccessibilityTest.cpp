@@ -5,8 +5,10 @@
 #include "fakes/ScriptedRandom.h"
 #include "platform/AppIdentity.h"
 #include "platform/qt/QtTimer.h"
+#include "support/AnnouncerPeer.h"
 #include "support/QtTimerPeer.h"
 #include "support/frmSnakePeer.h"
+#include "ui/Announcer.h"
 #include "ui/design/AccessibleTexts.h"
 #include "ui/frmAbout.h"
 #include "ui/frmInstructions.h"
@@ -91,6 +93,46 @@ protected:
         return items;
     }
 };
+
+// The accessible names an announcer had each time it appeared.
+class ShownAnnouncements : public QObject {
+public:
+    explicit ShownAnnouncements(QWidget& announcer) { announcer.installEventFilter(this); }
+
+    QStringList Texts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            Texts << static_cast<QWidget*>(watched)->accessibleName();
+        }
+        return false;
+    }
+};
+
+TEST(AnnouncerTest, AppearsAsANotificationForEachTextAndTheKeptOnesEachInTurn) {
+    QWidget window;
+    auto* announcer = new Announcer(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ShownAnnouncements shown(*announcer);
+    EXPECT_EQ(Access(announcer)->role(), QAccessible::Notification);
+
+    // With no one listening, nothing.
+    announcer->Announce("unheard", AnnouncementTopic::Counters);
+    EXPECT_TRUE(shown.Texts.isEmpty());
+
+    AnnouncerPeer::Offer(*announcer, "a", AnnouncementTopic::Counters);
+    AnnouncerPeer::Offer(*announcer, "b", AnnouncementTopic::Counters);
+    AnnouncerPeer::Offer(*announcer, "c", AnnouncementTopic::Pause);
+    AnnouncerPeer::Offer(*announcer, "d", AnnouncementTopic::Counters);
+
+    EXPECT_EQ(shown.Texts, QStringList({"a"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.Texts.size() == 3; }, 10000));
+    EXPECT_EQ(shown.Texts, QStringList({"a", "d", "c"}));
+    EXPECT_EQ(announcer->size(), QSize(0, 0));
+    EXPECT_EQ(announcer->focusPolicy(), Qt::NoFocus);
+}
 
 TEST_F(AccessibilityTest, CountersReadAsCaptionAndValueWithTheValueAsText) {
     struct Counter {
@@ -259,9 +301,16 @@ TEST_F(HelpWindowAccessibilityTest, HelpWindowsReadAsDialogsWithTheirTextsAndTab
         ASSERT_FALSE(chain.empty());
         EXPECT_EQ(chain.back()->objectName(), "cmdOK");
     }
+    // Readers skip a label of a word or two, or one the window's title holds: the first line
+    // says the title and the version together.
     const QStringList aboutTexts = StaticTexts(Access(about));
+    EXPECT_EQ(aboutTexts[0], "Quibbit, Version 1.0.1");
     EXPECT_EQ(aboutTexts[1], "Version 1.0.1");
-    EXPECT_TRUE(StaticTexts(Access(instructions)).front().endsWith("at a higher speed."));
+    // The instructions read a passage a line, with no runs of spaces between them.
+    const QString instructionsText = StaticTexts(Access(instructions)).front();
+    EXPECT_TRUE(instructionsText.endsWith("at a higher speed."));
+    EXPECT_FALSE(instructionsText.contains(QStringLiteral("  ")));
+    EXPECT_EQ(instructionsText.count(QLatin1Char('\n')), 4); // five passages
 }
 
 } // namespace

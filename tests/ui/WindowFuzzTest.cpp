@@ -50,7 +50,7 @@ struct KeyStroke {
 
 // What a player presses: the arrows, the shortcuts, the keys a button or a box takes, Tab, the
 // menus' access keys, and a key no one handles.
-const std::array<KeyStroke, 16> Keys = {{
+const std::array<KeyStroke, 18> Keys = {{
     {Qt::Key_Left, Qt::NoModifier},
     {Qt::Key_Right, Qt::NoModifier},
     {Qt::Key_Left, Qt::ShiftModifier},
@@ -67,6 +67,8 @@ const std::array<KeyStroke, 16> Keys = {{
     {Qt::Key_S, Qt::AltModifier},
     {Qt::Key_H, Qt::AltModifier},
     {Qt::Key_M, Qt::NoModifier},
+    {Qt::Key_P, Qt::NoModifier},
+    {Qt::Key_Pause, Qt::NoModifier},
 }};
 
 // What no step may change while a box is open: the game, the main window's counters and
@@ -363,8 +365,9 @@ private:
         if (Main() == nullptr) {
             return;
         }
-        static const std::array<const char*, 6> actions = {
-            "mnuNewGame", "mnuSpeed0", "mnuSpeed1", "mnuSpeed2", "mnuInstructions", "mnuAbout"};
+        static const std::array<const char*, 7> actions = {
+            "mnuNewGame", "mnuSpeed0",       "mnuSpeed1", "mnuSpeed2",
+            "mnuPause",   "mnuInstructions", "mnuAbout"};
         const char* name = actions[static_cast<std::size_t>(Roll(actions.size()))];
         Note(std::string("trigger ") + name);
         Find<QAction>(Main(), name)->trigger();
@@ -597,6 +600,15 @@ private:
         const GameState& state = frmSnakePeer::Game(main);
         const bool playing = QtTimerPeer::IsRunning(frmSnakePeer::MoveTimer(main));
         const bool started = state.GrowthPerApple != 0;
+        // Paused, the game holds still: timer and turns off, speeds locked, Pause checked.
+        const bool paused = state.Paused == FlagSet;
+        auto* pause = Find<QAction>(&main, "mnuPause");
+        if ((paused && playing) || pause->isChecked() != paused ||
+            pause->isEnabled() != (playing || paused)) {
+            Fail("the Pause item disagrees with the game");
+            return;
+        }
+        CheckStillWhilePaused(paused);
         if (Find<QPushButton>(&main, "cmdLeft")->isEnabled() != playing ||
             Find<QPushButton>(&main, "cmdRight")->isEnabled() != playing) {
             Fail("the turn buttons disagree with the timer");
@@ -606,7 +618,7 @@ private:
         for (int index = 0; index < SpeedItemCount; ++index) {
             QAction* item = Find<QAction>(
                 &main, QStringLiteral("mnuSpeed%1").arg(index).toLatin1().constData());
-            if (item->isEnabled() == playing) {
+            if (item->isEnabled() == (playing || paused)) {
                 Fail("a speed item disagrees with the timer");
                 return;
             }
@@ -623,10 +635,24 @@ private:
             return;
         }
         CheckInterval(checked);
-        CheckCounters(state, playing, started, checked);
+        CheckCounters(state, playing || paused, started, checked);
         if (wholeBoard) {
             CheckBoard(main, state);
         }
+    }
+
+    // Nothing moves and no counter changes from one step to the next while paused.
+    void CheckStillWhilePaused(bool paused) {
+        if (!paused) {
+            WhilePaused.reset();
+            return;
+        }
+        Frozen now = Freeze();
+        now.HelpOpen = {};
+        if (WhilePaused && now != *WhilePaused) {
+            Fail("the game changed while paused");
+        }
+        WhilePaused = now;
     }
 
     // The interval stays, drops 10 ms at a level change down to 50 ms, or becomes the chosen
@@ -772,6 +798,7 @@ private:
     AppWindows Windows{Randoms, Identity};
     QTimer Watchdog;
     std::optional<Frozen> InBox;
+    std::optional<Frozen> WhilePaused;
     std::optional<std::int32_t> LastInterval;
     std::array<bool, 2> HelpOpen{};
     std::vector<int> Owners;

@@ -117,6 +117,9 @@ void ReplayRunner::Play(const ReplayEvent& event, fakes::FakeMainWindow& window)
     case ReplayEvent::Kind::Tick:
         window.TimerEvent();
         break;
+    case ReplayEvent::Kind::Pause:
+        window.ClickPause();
+        break;
     }
 }
 
@@ -137,6 +140,7 @@ nlohmann::ordered_json ReplayRunner::Snapshot(const ReplayEvent& event,
         {"Crashed", state.Crashed},
         {"KeyTaken", state.KeyTaken},
         {"GrowthPerApple", state.GrowthPerApple},
+        {"Paused", state.Paused},
     };
     Json body = Json::array();
     for (int slot = 0; slot < state.SnakeLength && slot < TrailSlots; ++slot) {
@@ -159,6 +163,7 @@ nlohmann::ordered_json ReplayRunner::Snapshot(const ReplayEvent& event,
         checked.push_back(item.Checked);
     }
     line["checked"] = checked;
+    line["pause"] = {window.mnuPause.Enabled, window.mnuPause.Checked};
     Json log = Json::array();
     for (const fakes::Call& call : window.Log) {
         log.push_back(LogEntry(call, window.picGame.BackgroundColour()));

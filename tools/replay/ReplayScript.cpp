@@ -317,7 +317,7 @@ private:
         }
         if (!Named) {
             throw ReplayError(where + "unknown event " + NameShown +
-                              "; known: new, speed, left, right, key, tick");
+                              "; known: new, speed, left, right, key, tick, pause");
         }
         ReplayEvent event;
         event.Type = *Named;

@@ -11,6 +11,7 @@ AboutTexts LoadAboutTexts(const AppIdentity& identity, const Translator& lookUp)
     texts.Version = FillIn(lookUp("AboutTexts", QT_TRANSLATE_NOOP("AboutTexts", "Version %1")),
                            {VersionText(identity.AppVersion())});
     texts.Title = identity.AppTitle();
+    texts.SpokenTitle = texts.Title + ", " + texts.Version;
     return texts;
 }
 

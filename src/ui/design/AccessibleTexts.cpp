@@ -121,8 +121,11 @@ std::string DescribeBoard(const GameState& state, double livesLeft, const Transl
                                            "Game over. %1. New Game (Ctrl+N) starts another."),
                          {snake});
     }
-    return story.Say(QT_TRANSLATE_NOOP("AccessibleTexts", "%1; %2"),
-                     {snake, story.AppleStory(state)});
+    const std::string board =
+        story.Say(QT_TRANSLATE_NOOP("AccessibleTexts", "%1; %2"), {snake, story.AppleStory(state)});
+    return state.Paused == FlagSet
+               ? story.Say(QT_TRANSLATE_NOOP("AccessibleTexts", "Paused. %1"), {board})
+               : board;
 }
 
 } // namespace quibbit

@@ -45,6 +45,11 @@ GameState Bitten(GameState state) {
     return state;
 }
 
+GameState Paused(GameState state) {
+    state.Paused = FlagSet;
+    return state;
+}
+
 class DescribeBoardTest : public testing::TestWithParam<BoardCase> {};
 
 TEST_P(DescribeBoardTest, SaysWhatIsOnTheBoard) {
@@ -90,6 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
         BoardCase{"GameOverByABite", Bitten(Snake(9, HeadingLeft, 12, 5, 30, 9)), 0,
                   "Game over. Snake 9 cells long bit itself at column 12 row 5. New Game "
                   "(Ctrl+N) starts another."},
+        BoardCase{"Paused", Paused(Snake(7, HeadingLeft, 12, 5, 30, 9)), 2,
+                  "Paused. Snake 7 cells long heading left, head at column 12 row 5; apple at "
+                  "column 30 row 9"},
         BoardCase{"HeadingOutsideTheFour", Snake(3, 7, 12, 5, 30, 9), 3,
                   "Snake 3 cells long heading nowhere, head at column 12 row 5; apple at column "
                   "30 row 9"}),
