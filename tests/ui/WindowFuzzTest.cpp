@@ -314,8 +314,10 @@ private:
             RunStraight(1 + Roll(60));
             break;
         case 14:
-        case 15:
             Autopilot(1 + Roll(150));
+            break;
+        case 15:
+            Autopilot(LevelTicks, true);
             break;
         case 16:
             CloseAWindow();
@@ -925,6 +927,7 @@ TEST(WindowFuzz, RandomSessionsKeepTheWindowsTrueToTheRules) {
         EXPECT_GT(ticks, 1000);
         EXPECT_GT(boxes, 10);
         EXPECT_GT(gameOvers, 0);
+        EXPECT_GT(levelChanges, 0);
     }
 }
 
