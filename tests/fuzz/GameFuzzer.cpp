@@ -1,6 +1,7 @@
 // Plays whatever the fuzzer's bytes spell out against the fakes and stops at the first broken
-// promise. The bytes are read from the front, one operation each: the low four bits pick it, the
-// high four bits (P below) are its argument, and a few read the bytes after it.
+// promise or the first difference from the rules as RulesOracle states them. The bytes are read
+// from the front, one operation each: the low four bits pick it, the high four bits (P below) are
+// its argument, and a few read the bytes after it.
 //   0        New Game
 //   1        speed item P % 3
 //   2, 3     the left, the right button
