@@ -55,8 +55,12 @@ struct frmSnake::ControlAdapters {
           Speeds(WrapSpeedItems(window.mnuSpeed, std::make_index_sequence<SpeedItemCount>())),
           Pause(*window.mnuPause), Messages(&window),
           TranslatedMessages(Messages, &Translations::Text),
-          Controls{*window.picGame,      *window.tmrMove, Apples, Lives, Score, Left, Right,
-                   SpeedItemsOf(Speeds), Pause,           TranslatedMessages, window.Randoms} {}
+          Controls{*window.picGame, *window.tmrMove,
+                   Apples,          Lives,
+                   Score,           Left,
+                   Right,           SpeedItemsOf(Speeds),
+                   Pause,           TranslatedMessages,
+                   window.Randoms} {}
 
     QtLabel Apples;
     QtLabel Lives;

@@ -373,6 +373,11 @@ ReplayScript ReplayScript::Parse(std::string_view text) {
         throw ReplayError("the script is larger than " + std::to_string(MaxBytes / 1024 / 1024) +
                           " MiB; no replay needs that much");
     }
+    // The parser takes a NUL byte for the end of the input and would ignore what follows it.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        throw ReplayError("a NUL byte at offset " + std::to_string(nul) +
+                          "; a script is JSON text");
+    }
     ReplayScript script;
     ScriptReader reader(script);
     if (!Json::sax_parse(text, &reader)) {
