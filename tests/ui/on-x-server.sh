@@ -1,19 +1,37 @@
 #!/usr/bin/env bash
 # Runs a widget test program on the xcb platform against a private Xvfb, whose own copy of each
 # window is what the test then reads back.
-# Usage: on-x-server.sh [--xft-dpi DPI] PROGRAM [ARGUMENT...]
+# Usage: on-x-server.sh [--xft-dpi DPI] [--platform-theme NAME] [--qt6ct-colours FILE] PROGRAM
+#        [ARGUMENT...]
+# --xft-dpi sets the desktop's font resolution; --platform-theme picks Qt's platform theme, and
+# --qt6ct-colours the colour scheme qt6ct gives when that theme is qt6ct.
 set -euo pipefail
 
 # shellcheck source=../../scripts/x-server.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-server.sh"
 
+usage="usage: $0 [--xft-dpi DPI] [--platform-theme NAME] [--qt6ct-colours FILE] PROGRAM [ARGUMENT...]"
 xft_dpi=""
-if [[ ${1:-} == --xft-dpi ]]; then
-    xft_dpi=$2
+platform_theme=""
+qt6ct_colours=""
+while [[ ${1:-} == --* ]]; do
+    [[ $# -ge 2 ]] || {
+        echo "$usage" >&2
+        exit 2
+    }
+    case $1 in
+    --xft-dpi) xft_dpi=$2 ;;
+    --platform-theme) platform_theme=$2 ;;
+    --qt6ct-colours) qt6ct_colours=$2 ;;
+    *)
+        echo "$usage" >&2
+        exit 2
+        ;;
+    esac
     shift 2
-fi
+done
 [[ $# -ge 1 ]] || {
-    echo "usage: $0 [--xft-dpi DPI] PROGRAM [ARGUMENT...]" >&2
+    echo "$usage" >&2
     exit 2
 }
 
@@ -37,4 +55,18 @@ export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME
+if [[ -n $platform_theme ]]; then
+    export QT_QPA_PLATFORMTHEME=$platform_theme
+fi
+if [[ -n $qt6ct_colours ]]; then
+    [[ -r $qt6ct_colours ]] || {
+        echo "expected qt6ct's colour scheme at '$qt6ct_colours' (scripts/install-deps)" >&2
+        exit 1
+    }
+    # qt6ct's own settings, as its dialog saves them, with the scheme's colours chosen.
+    export XDG_CONFIG_HOME=$work/config
+    mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+    printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' \
+        "$qt6ct_colours" >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
+fi
 "$@"
