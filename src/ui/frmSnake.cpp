@@ -153,6 +153,9 @@ void frmSnake::BuildControls() {
     for (QLabel* counter : {lblApples, lblLives, lblScore}) {
         KeepTextReadable(*counter);
     }
+    // Texts that belong together are drawn in one size.
+    FittedText::FitTogether({Label2, Label1, lblScoreMark});
+    FittedText::FitTogether({lblApples, lblLives, lblScore});
 
     picGame = new QtBoardSurface(client);
     picGame->setObjectName(QStringLiteral("picGame"));
@@ -173,6 +176,7 @@ void frmSnake::BuildControls() {
         button->setAutoDefault(false);
         button->setEnabled(false);
     }
+    FittedText::FitTogether({cmdLeft, cmdRight});
     Announcements = new Announcer(client);
 
     // Top to bottom, left to right, as the controls are seen.
