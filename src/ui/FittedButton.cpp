@@ -1,7 +1,5 @@
 #include "ui/FittedButton.h"
 
-#include "ui/FittedFont.h"
-
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -16,13 +14,13 @@ QRect FittedButton::CaptionArea() const {
 }
 
 QFont FittedButton::ShownFont() const {
+    return FittedSize(font());
+}
+
+bool FittedButton::Fits(const QFontMetrics& metrics) const {
     const QRect area = CaptionArea();
-    const QString caption = text();
-    return FittedFont(font(), [&](const QFontMetrics& metrics) {
-        const QRect needed =
-            metrics.boundingRect(area, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
-        return needed.width() <= area.width() && needed.height() <= area.height();
-    });
+    const QRect needed = metrics.boundingRect(area, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    return needed.width() <= area.width() && needed.height() <= area.height();
 }
 
 void FittedButton::paintEvent(QPaintEvent*) {

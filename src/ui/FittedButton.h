@@ -1,12 +1,15 @@
 #pragma once
 
+#include "ui/FittedText.h"
+
 #include <QPushButton>
 
 namespace quibbit {
 
 // A push button whose caption keeps to the button's designed size: drawn in the button's font
-// where it fits, in a size just small enough where it does not, never below a readable size.
-class FittedButton : public QPushButton {
+// where it fits (it and the buttons of its group), in a size just small enough where it does not,
+// never below a readable size.
+class FittedButton : public QPushButton, public FittedText {
     Q_OBJECT
 
 public:
@@ -16,6 +19,8 @@ public:
     QFont ShownFont() const;
     // Where the style lays the caption out.
     QRect CaptionArea() const;
+
+    bool Fits(const QFontMetrics& metrics) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

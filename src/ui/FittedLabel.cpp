@@ -1,7 +1,6 @@
 #include "ui/FittedLabel.h"
 
 #include "platform/qt/SunkenEdge.h"
-#include "ui/FittedFont.h"
 
 #include <QPainter>
 
@@ -20,13 +19,13 @@ int FittedLabel::ShownFlags() const {
 }
 
 QFont FittedLabel::ShownFont() const {
+    return FittedSize(font());
+}
+
+bool FittedLabel::Fits(const QFontMetrics& metrics) const {
     const QRect area = contentsRect();
-    const QString shown = ShownText();
-    const int flags = ShownFlags();
-    return FittedFont(font(), [&](const QFontMetrics& metrics) {
-        const QRect needed = metrics.boundingRect(area, flags, shown);
-        return needed.width() <= area.width() && needed.height() <= area.height();
-    });
+    const QRect needed = metrics.boundingRect(area, ShownFlags(), ShownText());
+    return needed.width() <= area.width() && needed.height() <= area.height();
 }
 
 void FittedLabel::paintEvent(QPaintEvent*) {

@@ -138,6 +138,9 @@ void frmSnake::BuildControls() {
     for (QLabel* counter : {lblApples, lblLives, lblScore}) {
         KeepTextReadable(*counter);
     }
+    // Texts that belong together are drawn in one size.
+    FittedText::FitTogether({Label2, Label1, lblScoreMark});
+    FittedText::FitTogether({lblApples, lblLives, lblScore});
 
     picGame = new QtBoardSurface(client);
     picGame->setObjectName(QStringLiteral("picGame"));
@@ -158,6 +161,7 @@ void frmSnake::BuildControls() {
         button->setAutoDefault(false);
         button->setEnabled(false);
     }
+    FittedText::FitTogether({cmdLeft, cmdRight});
     // Top to bottom, left to right, as the controls are seen.
     setTabOrder(cmdLeft, cmdRight);
     setTabOrder(cmdRight, picGame);

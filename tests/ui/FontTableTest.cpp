@@ -4,6 +4,7 @@
 #include "platform/AppIdentity.h"
 #include "ui/AppWindows.h"
 #include "ui/FittedButton.h"
+#include "ui/FittedFont.h"
 #include "ui/FittedLabel.h"
 #include "ui/frmAbout.h"
 #include "ui/frmInstructions.h"
@@ -13,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
+#include <vector>
 
 namespace quibbit {
 namespace {
@@ -111,11 +114,57 @@ TEST_P(FontTableTest, EveryTextFitsItsBoxAndNoBoxMoves) {
     }
 }
 
+// The texts of the main window that belong together.
+const std::vector<std::vector<QString>> Groups = {
+    {"frmSnake.Label2", "frmSnake.Label1", "frmSnake.lblScoreMark"},
+    {"frmSnake.lblApples", "frmSnake.lblLives", "frmSnake.lblScore"},
+    {"frmSnake.cmdLeft", "frmSnake.cmdRight"}};
+
+TEST_P(FontTableTest, TextsThatBelongTogetherShareOneSize) {
+    OpenWindows windows;
+    for (const std::vector<QString>& group : Groups) {
+        std::set<double> sizes;
+        for (const QString& name : group) {
+            const auto label = windows.Labels.find(name);
+            sizes.insert(label != windows.Labels.end()
+                             ? label->second->ShownFont().pointSizeF()
+                             : windows.Buttons.at(name)->ShownFont().pointSizeF());
+        }
+        EXPECT_EQ(sizes.size(), 1U) << group.front().toStdString() << " and its group";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(DesktopPointSizes, FontTableTest,
                          testing::Values(8.0, 9.0, 10.0, 11.0, 12.0),
                          [](const testing::TestParamInfo<double>& info) {
                              return std::to_string(static_cast<int>(info.param)) + "pt";
                          });
+
+// A font in which the captions would shrink each by its own amount, alone: "Apples:" has more
+// to fit in its box than "Lives:" and "Score:" have in theirs.
+TEST(WideDesktopFont, TheCaptionsShrinkAsOne) {
+    const QFont desktop = QApplication::font();
+    QFont wide = desktop;
+    wide.setPointSizeF(12.0);
+    wide.setStretch(QFont::Expanded);
+    QApplication::setFont(wide);
+    {
+        OpenWindows windows;
+        std::set<double> alone;
+        std::set<double> shown;
+        for (const QString& name : Groups.front()) {
+            FittedLabel& caption = *windows.Labels.at(name);
+            alone.insert(FittedFont(caption.font(), [&caption](const QFontMetrics& metrics) {
+                             return caption.Fits(metrics);
+                         }).pointSizeF());
+            shown.insert(caption.ShownFont().pointSizeF());
+        }
+        EXPECT_GT(alone.size(), 1U) << "expected captions that would shrink apart in this font";
+        ASSERT_EQ(shown.size(), 1U);
+        EXPECT_EQ(*shown.begin(), *alone.begin()) << "the group takes the smallest size";
+    }
+    QApplication::setFont(desktop);
+}
 
 TEST(DesktopDefaultFont, EveryTextButTheInstructionsKeepsItsFullSize) {
     OpenWindows windows;

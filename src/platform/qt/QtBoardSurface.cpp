@@ -105,10 +105,7 @@ void QtBoardSurface::Paint(float x, float y, Colour colour) {
 QRect QtBoardSurface::InnerDevicePixels() const {
     const double ratio = devicePixelRatioF();
     const QRect inner = contentsRect().translated(mapTo(window(), QPoint()));
-    // The first pixel whose centre lies at or past the logical edge.
-    const auto edge = [ratio](int logical) {
-        return static_cast<int>(std::ceil(logical * ratio - 0.5));
-    };
+    const auto edge = [ratio](int logical) { return FirstDevicePixel(logical * ratio); };
     const int left = edge(inner.left());
     const int top = edge(inner.top());
     return {left, top, edge(inner.right() + 1) - left, edge(inner.bottom() + 1) - top};
@@ -126,8 +123,7 @@ void QtBoardSurface::paintEvent(QPaintEvent* event) {
     // ones the edge shares included.
     const QTransform toDevice = painter.deviceTransform();
     const QPointF corner = toDevice.map(QPointF(inner.topLeft()));
-    const QRect board(QPoint(static_cast<int>(std::ceil(corner.x() - 0.5)),
-                             static_cast<int>(std::ceil(corner.y() - 0.5))),
+    const QRect board(QPoint(FirstDevicePixel(corner.x()), FirstDevicePixel(corner.y())),
                       Pixels.size());
     painter.setTransform(toDevice.inverted());
     for (const QRect& dirty : event->region()) {

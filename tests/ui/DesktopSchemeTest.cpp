@@ -1,0 +1,27 @@
+// Run by CTest on a real X server under a desktop's own dark scheme (qt6ct's, or GTK's through
+// its platform theme): the program's set-up makes every text of the three windows, and of an
+// open menu, read on its own face.
+#include "SchemeFixture.h"
+#include "ui/AppWindows.h"
+
+#include <QMenuBar>
+
+namespace quibbit {
+namespace {
+
+class DesktopSchemeTest : public SchemeTest {};
+
+TEST_F(DesktopSchemeTest, EveryTextReadsOnItsOwnFace) {
+    const QPalette desktop = QApplication::palette();
+    ASSERT_FALSE(IsLightScheme(ToColour(desktop.color(QPalette::Window).rgb()),
+                               ToColour(desktop.color(QPalette::WindowText).rgb())))
+        << "expected the desktop's dark scheme; its platform theme is "
+        << qgetenv("QT_QPA_PLATFORMTHEME").toStdString();
+    AppWindows::SetUpApplication(Identity);
+    ShowAll();
+    ExpectEveryTextReads();
+    ExpectMenuItemsRead(*Snake, *Snake->findChild<QMenu*>(QStringLiteral("mnuSpeedHeader")));
+}
+
+} // namespace
+} // namespace quibbit

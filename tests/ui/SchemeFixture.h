@@ -1,0 +1,142 @@
+#pragma once
+
+// The three windows shown, and what a reader sees of each of their texts: the face most of a
+// text's area shows and the contrast of its strongest pixel against that face.
+#include "fakes/ScriptedRandom.h"
+#include "platform/ProjectIdentity.h"
+#include "ui/ReadableScheme.h"
+#include "ui/design/Contrast.h"
+#include "ui/frmAbout.h"
+#include "ui/frmInstructions.h"
+#include "ui/frmSnake.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace quibbit {
+
+inline Colour ToColour(QRgb pixel) {
+    return RgbColour(static_cast<std::uint8_t>(qRed(pixel)),
+                     static_cast<std::uint8_t>(qGreen(pixel)),
+                     static_cast<std::uint8_t>(qBlue(pixel)));
+}
+
+// What a reader sees of a text: its face, the colour most of the area shows, and the contrast
+// of the text's strongest pixel against it.
+struct Seen {
+    QRgb Face = 0;
+    double Contrast = 1.0;
+};
+
+inline Seen Look(QWidget& widget, const QRect& area) {
+    const QImage shown = widget.grab(area).toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            ++counts[shown.pixel(x, y) & 0xFFFFFFU];
+        }
+    }
+    Seen seen;
+    int most = 0;
+    for (const auto& [colour, count] : counts) {
+        if (count > most) {
+            most = count;
+            seen.Face = colour;
+        }
+    }
+    for (const auto& [colour, count] : counts) {
+        seen.Contrast =
+            std::max(seen.Contrast, ContrastRatio(ToColour(colour), ToColour(seen.Face)));
+    }
+    return seen;
+}
+
+// Inside the frame and the button's bevel, where only the face and the text are.
+inline QRect TextArea(QWidget& widget) {
+    if (auto* button = qobject_cast<QPushButton*>(&widget)) {
+        return button->rect().adjusted(6, 6, -6, -6);
+    }
+    return qobject_cast<QLabel*>(&widget)->contentsRect();
+}
+
+class SchemeTest : public testing::Test {
+protected:
+    void TearDown() override {
+        Windows.clear();
+        QApplication::setPalette(Original);
+    }
+
+    void UseScheme(const QPalette& scheme) {
+        QApplication::setPalette(scheme);
+        UseReadableScheme();
+    }
+
+    template <typename Window> Window& Show(std::unique_ptr<Window> window) {
+        Window& shown = *window;
+        shown.setAttribute(Qt::WA_DeleteOnClose, false);
+        shown.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&shown));
+        Windows.push_back(std::move(window));
+        return shown;
+    }
+
+    void ShowAll() {
+        Snake = &Show(std::make_unique<frmSnake>(Randoms));
+        About = &Show(std::make_unique<frmAbout>(Identity));
+        Instructions = &Show(std::make_unique<frmInstructions>());
+    }
+
+    // Every label and button of the three windows, buttons enabled and disabled.
+    void ExpectEveryTextReads() {
+        for (QWidget* window : std::initializer_list<QWidget*>{Snake, About, Instructions}) {
+            for (QWidget* widget : window->findChildren<QWidget*>()) {
+                if (qobject_cast<QLabel*>(widget) == nullptr &&
+                    qobject_cast<QPushButton*>(widget) == nullptr) {
+                    continue;
+                }
+                for (const bool enabled : {true, false}) {
+                    if (qobject_cast<QLabel*>(widget) != nullptr && !enabled) {
+                        continue;
+                    }
+                    const bool was = widget->isEnabled();
+                    widget->setEnabled(enabled);
+                    const Seen seen = Look(*widget, TextArea(*widget));
+                    EXPECT_GE(seen.Contrast, ReadableContrast)
+                        << widget->objectName().toStdString() << (enabled ? "" : " (disabled)")
+                        << " on " << QColor(seen.Face).name().toStdString();
+                    widget->setEnabled(was);
+                }
+            }
+        }
+    }
+
+    const QPalette Original = QApplication::palette();
+    fakes::ScriptedRandom Randoms;
+    ProjectIdentity Identity;
+    std::vector<std::unique_ptr<QWidget>> Windows;
+    frmSnake* Snake = nullptr;
+    frmAbout* About = nullptr;
+    frmInstructions* Instructions = nullptr;
+};
+
+// Each item of a menu opened over the window, one of them disabled.
+inline void ExpectMenuItemsRead(QWidget& window, QMenu& menu) {
+    menu.actions().front()->setEnabled(false);
+    menu.popup(window.mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    for (QAction* item : menu.actions()) {
+        const Seen seen = Look(menu, menu.actionGeometry(item).adjusted(2, 2, -2, -2));
+        EXPECT_GE(seen.Contrast, ReadableContrast) << item->text().toStdString();
+    }
+    menu.hide();
+    menu.actions().front()->setEnabled(true);
+}
+
+} // namespace quibbit
