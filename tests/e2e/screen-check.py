@@ -112,14 +112,16 @@ def check_frame(path, scale, rectangle):
              "bottom": ((middle_x, bottom + 2), (0, -1)), "right": ((right + 2, middle_y), (-1, 0))}
     failed = False
     for side, ((column, row), (step_x, step_y)) in sides.items():
-        edge = []
+        walk = []
         for _ in range(round(4 * scale) + 4):
-            pixel = pixels[row * width + column]
-            if pixel == WHITE and edge:
-                break
-            if pixel != face or edge:
-                edge.append(pixel)
+            walk.append(pixels[row * width + column])
             column, row = column + step_x, row + step_y
+        # From the first pixel off the face to the last one that is not the board's white: the
+        # edge's outer light line may be white itself.
+        first = next((index for index, pixel in enumerate(walk) if pixel != face), len(walk))
+        reach = walk[first:first + math.ceil(EDGE * scale) + 3]
+        last = max((index for index, pixel in enumerate(reach) if pixel != WHITE), default=-1)
+        edge = reach[:last + 1]
         blacks = edge.count(BLACK)
         thick_ok = math.floor(EDGE * scale) <= len(edge) <= math.ceil(EDGE * scale)
         wrong = not thick_ok or blacks > 0
