@@ -253,6 +253,17 @@ if text is None or text.name.count("\n") != 4:
     fail(f"expected the instructions' five passages a line each: {text and text.name!r}")
 step("F1", mark)
 
+# Flat review steps through the instructions a passage at a time, from the OK button upwards.
+for passage in ("You will get more points for each apple if you play at a higher speed.",
+                "You have three lives."):
+    mark = len(spoken())
+    key("KP_Home")  # flat review: the line above
+    wait_to_hear(f"the passage '{passage}'", re.escape(passage), mark, 10)
+    time.sleep(0.3)
+    if said_since(mark) != passage:
+        fail(f"expected flat review to say one passage, '{passage}': {said_since(mark)!r}")
+    step("KP_Home (flat review, line above)", mark)
+
 # --- Ctrl+A: About, its title and version first -------------------------------------------
 xdotool("windowactivate", "--sync", main_window)
 mark = len(spoken())
