@@ -7,8 +7,7 @@
 
 namespace quibbit {
 
-PassageAccessible::PassageAccessible(PassageLabel* label)
-    : QAccessibleWidget(label, QAccessible::StaticText) {}
+PassageAccessible::PassageAccessible(PassageLabel* label) : ReadOnlyTextAccessible(label) {}
 
 QAccessibleInterface* PassageAccessible::Create(const QString& /*key*/, QObject* object) {
     auto* label = qobject_cast<PassageLabel*>(object);
@@ -17,24 +16,6 @@ QAccessibleInterface* PassageAccessible::Create(const QString& /*key*/, QObject*
 
 const PassageLabel& PassageAccessible::Label() const {
     return *static_cast<const PassageLabel*>(widget());
-}
-
-QAccessible::State PassageAccessible::state() const {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.readOnly = true;
-    return state;
-}
-
-void* PassageAccessible::interface_cast(QAccessible::InterfaceType type) {
-    if (type == QAccessible::TextInterface) {
-        return static_cast<QAccessibleTextInterface*>(this);
-    }
-    return QAccessibleWidget::interface_cast(type);
-}
-
-void PassageAccessible::selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const {
-    *startOffset = 0;
-    *endOffset = 0;
 }
 
 QString PassageAccessible::text(int startOffset, int endOffset) const {
@@ -68,22 +49,6 @@ QRect PassageAccessible::characterRect(int offset) const {
     const int bottom = heightOf(passageEnd < 0 ? shown.size() : passageEnd);
     const QRect band(area.left(), area.top() + top, area.width(), std::max(bottom - top, 1));
     return {label.mapToGlobal(band.topLeft()), band.size()};
-}
-
-int PassageAccessible::offsetAtPoint(const QPoint& point) const {
-    for (int offset = 0; offset < characterCount(); ++offset) {
-        if (characterRect(offset).contains(point)) {
-            return offset;
-        }
-    }
-    return -1;
-}
-
-QString PassageAccessible::attributes(int /*offset*/, int* startOffset, int* endOffset) const {
-    // One run over the whole text, with no attributes of its own.
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return {};
 }
 
 } // namespace quibbit
