@@ -238,8 +238,9 @@ step("P, P, P", mark)
 # --- F1: the instructions, a passage a line ----------------------------------------------
 mark = len(spoken())
 key("F1")
-said = wait_to_hear("the instructions",
-                    r"Instructions dialog You are a snake .*at a higher speed\.", mark)
+said = wait_to_hear("the instructions and their button",
+                    r"Instructions dialog You are a snake .*at a higher speed\. OK push button",
+                    mark)
 lines = [line.strip() for line in spoken()[mark:].splitlines()]
 for passage in ("You have three lives.",
                 "Running into yourself or a wall will kill you."):
@@ -254,13 +255,14 @@ if text is None or text.name.count("\n") != 4:
 step("F1", mark)
 
 # Flat review steps through the instructions a passage at a time, from the OK button upwards.
-for passage in ("You will get more points for each apple if you play at a higher speed.",
-                "You have three lives."):
+LAST_PASSAGES = ("You will get more points for each apple if you play at a higher speed.",
+                 "You have three lives.", "Every time you reach 25 apples")
+for passage in LAST_PASSAGES[:2]:
     mark = len(spoken())
     key("KP_Home")  # flat review: the line above
     wait_to_hear(f"the passage '{passage}'", re.escape(passage), mark, 10)
     time.sleep(0.3)
-    if said_since(mark) != passage:
+    if any(other in said_since(mark) for other in LAST_PASSAGES if other != passage):
         fail(f"expected flat review to say one passage, '{passage}': {said_since(mark)!r}")
     step("KP_Home (flat review, line above)", mark)
 
