@@ -193,7 +193,7 @@ while apples() != 1:
         time.sleep(1.5 * STEP)
     key("p")
     time.sleep(0.1)
-said = wait_to_hear("the apple count and the score", r"notification Apples 1, score 2\.", mark)
+wait_to_hear("the apple count and the score", r"notification Apples 1, score 2\.", mark)
 step("an apple eaten", mark)
 
 # --- A crash while the File menu is open: said once, then the focus is back on the board ---
@@ -204,8 +204,8 @@ wait_for("the game paused before the crash", lambda: description().startswith("P
 mark = len(spoken())
 key("p")
 key("alt+f")
-boxes = wait_for("a crash box", box_open, 30)
-said = wait_to_hear("the crash", r"alert (Splat!|Chomp!)", mark)
+wait_for("a crash box", box_open, 30)
+wait_to_hear("the crash", r"alert (Splat!|Chomp!)", mark)
 said = wait_to_hear("the box's button", r"OK push button", mark)
 for prompt in (WALL_PROMPT, BITE_PROMPT):
     if said.count(prompt) > 1:
@@ -238,9 +238,8 @@ step("P, P, P", mark)
 # --- F1: the instructions, a passage a line ----------------------------------------------
 mark = len(spoken())
 key("F1")
-said = wait_to_hear("the instructions and their button",
-                    r"Instructions dialog You are a snake .*at a higher speed\. OK push button",
-                    mark)
+wait_to_hear("the instructions and their button",
+             r"Instructions dialog You are a snake .*at a higher speed\. OK push button", mark)
 lines = [line.strip() for line in spoken()[mark:].splitlines()]
 for passage in ("You have three lives.",
                 "Running into yourself or a wall will kill you."):
