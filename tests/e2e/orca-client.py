@@ -193,7 +193,7 @@ while apples() != 1:
         time.sleep(1.5 * STEP)
     key("p")
     time.sleep(0.1)
-said = wait_to_hear("the apple count and the score", r"notification Apples 1, score 2\.", mark)
+wait_to_hear("the apple count and the score", r"notification Apples 1, score 2\.", mark)
 step("an apple eaten", mark)
 
 # --- A crash while the File menu is open: said once, then the focus is back on the board ---
@@ -204,8 +204,8 @@ wait_for("the game paused before the crash", lambda: description().startswith("P
 mark = len(spoken())
 key("p")
 key("alt+f")
-boxes = wait_for("a crash box", box_open, 30)
-said = wait_to_hear("the crash", r"alert (Splat!|Chomp!)", mark)
+wait_for("a crash box", box_open, 30)
+wait_to_hear("the crash", r"alert (Splat!|Chomp!)", mark)
 said = wait_to_hear("the box's button", r"OK push button", mark)
 for prompt in (WALL_PROMPT, BITE_PROMPT):
     if said.count(prompt) > 1:
@@ -238,8 +238,8 @@ step("P, P, P", mark)
 # --- F1: the instructions, a passage a line ----------------------------------------------
 mark = len(spoken())
 key("F1")
-said = wait_to_hear("the instructions",
-                    r"Instructions dialog You are a snake .*at a higher speed\.", mark)
+wait_to_hear("the instructions and their button",
+             r"Instructions dialog You are a snake .*at a higher speed\. OK push button", mark)
 lines = [line.strip() for line in spoken()[mark:].splitlines()]
 for passage in ("You have three lives.",
                 "Running into yourself or a wall will kill you."):
@@ -252,6 +252,18 @@ text = find(instructions, pyatspi.ROLE_STATIC) or find(instructions, pyatspi.ROL
 if text is None or text.name.count("\n") != 4:
     fail(f"expected the instructions' five passages a line each: {text and text.name!r}")
 step("F1", mark)
+
+# Flat review steps through the instructions a passage at a time, from the OK button upwards.
+LAST_PASSAGES = ("You will get more points for each apple if you play at a higher speed.",
+                 "You have three lives.", "Every time you reach 25 apples")
+for passage in LAST_PASSAGES[:2]:
+    mark = len(spoken())
+    key("KP_Home")  # flat review: the line above
+    wait_to_hear(f"the passage '{passage}'", re.escape(passage), mark, 10)
+    time.sleep(0.3)
+    if any(other in said_since(mark) for other in LAST_PASSAGES if other != passage):
+        fail(f"expected flat review to say one passage, '{passage}': {said_since(mark)!r}")
+    step("KP_Home (flat review, line above)", mark)
 
 # --- Ctrl+A: About, its title and version first -------------------------------------------
 xdotool("windowactivate", "--sync", main_window)

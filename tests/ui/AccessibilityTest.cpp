@@ -313,5 +313,33 @@ TEST_F(HelpWindowAccessibilityTest, HelpWindowsReadAsDialogsWithTheirTextsAndTab
     EXPECT_EQ(instructionsText.count(QLatin1Char('\n')), 4); // five passages
 }
 
+TEST(PassageAccessibleTest, InstructionsReadAPassageALineEachBelowTheOneBefore) {
+    frmInstructions instructions;
+    instructions.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&instructions));
+    QAccessibleInterface* label = Access(instructions.findChild<QLabel*>("Label1"));
+    QAccessibleTextInterface* text = label->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(WholeText(label), label->text(QAccessible::Name));
+
+    QStringList lines;
+    int previousBottom = -1;
+    for (int offset = 0; offset < text->characterCount();) {
+        int start = 0;
+        int end = 0;
+        lines << text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end).trimmed();
+        const QRect first = text->characterRect(start);
+        EXPECT_GE(first.top(), previousBottom) << lines.back().toStdString();
+        EXPECT_EQ(first, text->characterRect(end - 2)) << "one band a passage";
+        previousBottom = first.bottom();
+        offset = std::max(end, offset + 1);
+    }
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], "You are a snake (green line) trying to eat the apples (red dots).");
+    EXPECT_EQ(lines[3], "You have three lives.");
+    // The label shows the text as designed.
+    EXPECT_TRUE(instructions.findChild<QLabel*>("Label1")->text().contains(QString(40, ' ')));
+}
+
 } // namespace
 } // namespace quibbit

@@ -296,7 +296,7 @@ TEST_F(frmSnakeTest, GoingOnWaitsAWholeIntervalBeforeTheFirstTick) {
     EXPECT_GT(clock.remainingTime(), 130);
 }
 
-TEST_F(frmSnakeTest, NewGameWhilePausedRunsAndHelpWindowsDoNotPause) {
+TEST_F(frmSnakeTest, NewGameWhilePausedRunsAndNeitherHelpWindowsNorLosingFocusPause) {
     Find<QAction>("mnuNewGame")->trigger();
     Find<QAction>("mnuPause")->trigger();
     Find<QAction>("mnuNewGame")->trigger();
@@ -307,6 +307,11 @@ TEST_F(frmSnakeTest, NewGameWhilePausedRunsAndHelpWindowsDoNotPause) {
 
     Find<QAction>("mnuInstructions")->trigger();
     Find<QAction>("mnuAbout")->trigger();
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    EXPECT_FALSE(Window->isActiveWindow());
     EXPECT_TRUE(QtTimerPeer::IsRunning(frmSnakePeer::MoveTimer(*Window)));
     EXPECT_EQ(frmSnakePeer::Game(*Window).Paused, FlagClear);
 }
