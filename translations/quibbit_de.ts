@@ -94,6 +94,33 @@
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>Paused. %1</source>
+        <translation>Pausiert. %1</translation>
+    </message>
+</context>
+<context>
+    <name>CounterNews</name>
+    <message>
+        <source>Next level, faster: %1 points an apple. Score %2.</source>
+        <translation>Nächstes Level, schneller. Punkte je Apfel: %1. Punktestand %2.</translation>
+    </message>
+    <message>
+        <source>Apples %1, score %2.</source>
+        <translation>Äpfel %1, Punktestand %2.</translation>
+    </message>
+    <message>
+        <source>New game: %1 lives, %2 points an apple.</source>
+        <translation>Neues Spiel: %1 Leben, Punkte je Apfel: %2.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>Pausiert.</translation>
+    </message>
+    <message>
+        <source>Going on.</source>
+        <translation>Weiter geht’s.</translation>
+    </message>
 </context>
 <context>
     <name>GameMessages</name>
@@ -248,6 +275,10 @@
     <message>
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
     </message>
 </context>
 </TS>

@@ -94,6 +94,33 @@
         <source>%1; %2</source>
         <translation>%1&#xa0;; %2</translation>
     </message>
+    <message>
+        <source>Paused. %1</source>
+        <translation>En pause. %1</translation>
+    </message>
+</context>
+<context>
+    <name>CounterNews</name>
+    <message>
+        <source>Next level, faster: %1 points an apple. Score %2.</source>
+        <translation>Niveau suivant, plus vite. Points par pomme&#xa0;: %1. Score %2.</translation>
+    </message>
+    <message>
+        <source>Apples %1, score %2.</source>
+        <translation>Pommes %1, score %2.</translation>
+    </message>
+    <message>
+        <source>New game: %1 lives, %2 points an apple.</source>
+        <translation>Nouvelle partie&#xa0;: %1 vies, points par pomme&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>En pause.</translation>
+    </message>
+    <message>
+        <source>Going on.</source>
+        <translation>C’est reparti.</translation>
+    </message>
 </context>
 <context>
     <name>GameMessages</name>
@@ -248,6 +275,10 @@
     <message>
         <source>&amp;About</source>
         <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
     </message>
 </context>
 </TS>

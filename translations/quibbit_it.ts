@@ -94,6 +94,33 @@
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>Paused. %1</source>
+        <translation>In pausa. %1</translation>
+    </message>
+</context>
+<context>
+    <name>CounterNews</name>
+    <message>
+        <source>Next level, faster: %1 points an apple. Score %2.</source>
+        <translation>Livello successivo, più veloce. Punti per mela: %1. Punteggio %2.</translation>
+    </message>
+    <message>
+        <source>Apples %1, score %2.</source>
+        <translation>Mele %1, punteggio %2.</translation>
+    </message>
+    <message>
+        <source>New game: %1 lives, %2 points an apple.</source>
+        <translation>Nuova partita: %1 vite, punti per mela: %2.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>In pausa.</translation>
+    </message>
+    <message>
+        <source>Going on.</source>
+        <translation>Si riparte.</translation>
+    </message>
 </context>
 <context>
     <name>GameMessages</name>
@@ -248,6 +275,10 @@
     <message>
         <source>&amp;About</source>
         <translation>I&amp;nformazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
     </message>
 </context>
 </TS>

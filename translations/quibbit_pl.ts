@@ -94,6 +94,33 @@
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>Paused. %1</source>
+        <translation>Wstrzymano. %1</translation>
+    </message>
+</context>
+<context>
+    <name>CounterNews</name>
+    <message>
+        <source>Next level, faster: %1 points an apple. Score %2.</source>
+        <translation>Następny poziom, szybciej. Punkty za jabłko: %1. Wynik %2.</translation>
+    </message>
+    <message>
+        <source>Apples %1, score %2.</source>
+        <translation>Jabłka %1, wynik %2.</translation>
+    </message>
+    <message>
+        <source>New game: %1 lives, %2 points an apple.</source>
+        <translation>Nowa gra. Życia: %1, punkty za jabłko: %2.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>Wstrzymano.</translation>
+    </message>
+    <message>
+        <source>Going on.</source>
+        <translation>Gramy dalej.</translation>
+    </message>
 </context>
 <context>
     <name>GameMessages</name>
@@ -248,6 +275,10 @@
     <message>
         <source>&amp;About</source>
         <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pauza</translation>
     </message>
 </context>
 </TS>

@@ -94,6 +94,33 @@
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>Paused. %1</source>
+        <translation>Пауза. %1</translation>
+    </message>
+</context>
+<context>
+    <name>CounterNews</name>
+    <message>
+        <source>Next level, faster: %1 points an apple. Score %2.</source>
+        <translation>Следующий уровень, быстрее. Очки за яблоко: %1. Счёт %2.</translation>
+    </message>
+    <message>
+        <source>Apples %1, score %2.</source>
+        <translation>Яблоки: %1, счёт %2.</translation>
+    </message>
+    <message>
+        <source>New game: %1 lives, %2 points an apple.</source>
+        <translation>Новая игра. Жизни: %1, очки за яблоко: %2.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>Пауза.</translation>
+    </message>
+    <message>
+        <source>Going on.</source>
+        <translation>Продолжаем.</translation>
+    </message>
 </context>
 <context>
     <name>GameMessages</name>
@@ -248,6 +275,10 @@
     <message>
         <source>&amp;About</source>
         <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Пауза</translation>
     </message>
 </context>
 </TS>

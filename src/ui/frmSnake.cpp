@@ -232,15 +232,17 @@ void frmSnake::WireEvents() {
         }
         const CounterReading before = ReadCounters();
         MovementTick(State, controls);
-        Announcements->Announce(TickNews(before, ReadCounters()), AnnouncementTopic::Counters);
+        Announcements->Announce(TickNews(before, ReadCounters(), &Translations::Text),
+                                AnnouncementTopic::Counters);
     });
     connect(mnuNewGame, &QAction::triggered, this, [this, &controls] {
         NewGame(State, controls);
-        Announcements->Announce(NewGameNews(ReadCounters()), AnnouncementTopic::Counters);
+        Announcements->Announce(NewGameNews(ReadCounters(), &Translations::Text),
+                                AnnouncementTopic::Counters);
     });
     connect(mnuPause, &QAction::triggered, this, [this, &controls] {
         TogglePause(State, controls);
-        Announcements->Announce(std::string(State.Paused == FlagSet ? PausedNews : GoingOnNews),
+        Announcements->Announce(PauseNews(State.Paused == FlagSet, &Translations::Text),
                                 AnnouncementTopic::Pause);
     });
     for (int index = 0; index < SpeedItemCount; ++index) {

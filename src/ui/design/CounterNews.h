@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/design/Translator.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,11 +20,11 @@ struct CounterReading {
 // What a player who listens is told of a tick, away from the focus: the apples and the score
 // after an apple, one sentence at a level change. Empty when there is nothing to tell, or when
 // a life was lost, which the crash's own box says.
-std::string TickNews(const CounterReading& before, const CounterReading& after);
+std::string TickNews(const CounterReading& before, const CounterReading& after,
+                     const Translator& lookUp = KeepEnglish);
 // One sentence when a game starts.
-std::string NewGameNews(const CounterReading& after);
-
-constexpr std::string_view PausedNews = "Paused.";
-constexpr std::string_view GoingOnNews = "Going on.";
+std::string NewGameNews(const CounterReading& after, const Translator& lookUp = KeepEnglish);
+// A word when the game is held still or goes on.
+std::string PauseNews(bool paused, const Translator& lookUp = KeepEnglish);
 
 } // namespace quibbit

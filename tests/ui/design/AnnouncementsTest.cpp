@@ -1,6 +1,8 @@
+#include "fakes/TableTranslator.h"
 #include "ui/design/AnnouncementPacer.h"
 #include "ui/design/CounterNews.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace quibbit {
@@ -36,6 +38,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NewGameNews, SaysTheLivesAndWhatAnAppleIsWorth) {
     EXPECT_EQ(NewGameNews(Reading(0, 3, 0, 3, 3)), "New game: 3 lives, 3 points an apple.");
+}
+
+// A translation may put the numbers in its own order.
+TEST(CounterNews, SpeaksThePlayersLanguage) {
+    const fakes::TableTranslator german({
+        {"Apples %1, score %2.", "Punkte %2, Äpfel %1."},
+        {"New game: %1 lives, %2 points an apple.", "Neues Spiel: %1 Leben, %2 Punkte je Apfel."},
+        {"Paused.", "Pausiert."},
+    });
+    EXPECT_EQ(TickNews(Reading(3, 3, 6), Reading(4, 3, 8), std::cref(german)),
+              "Punkte 8, Äpfel 4.");
+    EXPECT_EQ(NewGameNews(Reading(0, 3, 0, 3, 3), german),
+              "Neues Spiel: 3 Leben, 3 Punkte je Apfel.");
+    EXPECT_EQ(PauseNews(true, german), "Pausiert.");
+    EXPECT_EQ(PauseNews(false, german), "Going on.");
+    EXPECT_EQ(german.ContextsAsked.back(), "CounterNews");
 }
 
 constexpr auto Counters = AnnouncementTopic::Counters;
