@@ -22,6 +22,7 @@ DESCRIPTION = re.compile(
     r"apple at column (\d+) row (\d+)")
 WALL_PROMPT = "Those walls are hard. Maybe you shouldn't run into them anymore."
 BITE_PROMPT = "Biting yourself can really, really hurt."
+GAME_OVER_PROMPT = "At least you got"
 TURNS = {  # heading -> (after a left turn, after a right turn), the snake's own left and right
     "down": ("right", "left"),
     "left": ("down", "up"),
@@ -143,8 +144,14 @@ def all_static(root):
 
 
 def box_open():
-    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^(Splat!|Chomp!)$"],
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                           "^(Splat!|Chomp!|Game Over)$"],
                           capture_output=True, text=True, check=False).stdout.split()
+
+
+def hold_still():
+    key("p")
+    wait_for("the game to pause", lambda: description().startswith("Paused. ") or box_open(), 5)
 
 
 # --- Start: the window and the board, read without a key pressed --------------------------
@@ -171,7 +178,10 @@ while apples() != 1:
     if box_open():
         print("    a crash on the way")
         key("Return")  # the next board has an apple too
-        time.sleep(1)
+        time.sleep(0.5)
+        continue
+    if not description().startswith("Paused. "):
+        hold_still()  # each move starts from a game held still
         continue
     state = board_state()
     if state is None:
@@ -191,8 +201,7 @@ while apples() != 1:
     else:
         key("Right" if wanted == TURNS[heading][1] else "Left")  # the other way round too
         time.sleep(1.5 * STEP)
-    key("p")
-    time.sleep(0.1)
+    hold_still()
 wait_to_hear("the apple count and the score", r"notification Apples 1, score 2\.", mark)
 step("an apple eaten", mark)
 
@@ -205,12 +214,12 @@ mark = len(spoken())
 key("p")
 key("alt+f")
 wait_for("a crash box", box_open, 30)
-wait_to_hear("the crash", r"alert (Splat!|Chomp!)", mark)
+wait_to_hear("the crash", r"alert (Splat!|Chomp!|Game Over)", mark)
 said = wait_to_hear("the box's button", r"OK push button", mark)
-for prompt in (WALL_PROMPT, BITE_PROMPT):
+for prompt in (WALL_PROMPT, BITE_PROMPT, GAME_OVER_PROMPT):
     if said.count(prompt) > 1:
         fail(f"expected the crash text once, heard it {said.count(prompt)} times: {said!r}")
-if WALL_PROMPT not in said and BITE_PROMPT not in said:
+if not any(prompt in said for prompt in (WALL_PROMPT, BITE_PROMPT, GAME_OVER_PROMPT)):
     fail(f"expected the crash text to be spoken: {said!r}")
 step("a crash with the File menu open", mark)
 

@@ -52,6 +52,12 @@ done
     fail "expected $python to import pyatspi (python3-pyatspi, scripts/install-deps)"
 
 start_session
+# In the sanitized run, the suppressions of the toolkit's leaks that a listening screen reader
+# brings out (orca-lsan.supp) join the suite's own.
+if [[ ${LSAN_OPTIONS:-} =~ suppressions=([^:]+) ]]; then
+    cat "${BASH_REMATCH[1]}" "$(dirname "${BASH_SOURCE[0]}")/orca-lsan.supp" >"$work/lsan.supp"
+    LSAN_OPTIONS=${LSAN_OPTIONS/suppressions=${BASH_REMATCH[1]}/suppressions=$work/lsan.supp}
+fi
 # A HOME of the test's own: its settings, Orca's and speech-dispatcher's, and nothing else.
 export HOME=$work/home
 export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache

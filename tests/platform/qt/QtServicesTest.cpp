@@ -100,7 +100,7 @@ TEST(QtTimer, StartingAgainRestartsThePeriod) {
     EXPECT_GE(firstTickAt, 190);
 }
 
-TEST(QtMessageBox, ReadsAsAnAlertNamedByItsTitleWithItsPrompt) {
+TEST(QtMessageBox, ReadsAsAnAlertNamedByItsTitleWithItsPromptOnce) {
     struct Read {
         QAccessible::Role Role;
         QString Name;
@@ -137,8 +137,9 @@ TEST(QtMessageBox, ReadsAsAnAlertNamedByItsTitleWithItsPrompt) {
     ASSERT_EQ(reads.size(), 1U);
     EXPECT_EQ(reads[0].Role, QAccessible::AlertMessage);
     EXPECT_EQ(reads[0].Name, "Splat!");
-    EXPECT_EQ(reads[0].Description, QString::fromStdString(prompt));
-    EXPECT_TRUE(reads[0].Texts.contains(QString::fromStdString(prompt)));
+    // The label alone says the prompt: a description too would have it said twice.
+    EXPECT_EQ(reads[0].Description, "");
+    EXPECT_EQ(reads[0].Texts.count(QString::fromStdString(prompt)), 1);
 }
 
 // The thread that runs the timer, which here is not the test's own.
