@@ -15,7 +15,7 @@ from pathlib import Path
 
 import pyatspi
 
-from atspi_reading import expect, fail, find, fresh, wait_for, xdotool
+from atspi_reading import descendants, expect, fail, find, fresh, wait_for, xdotool
 
 main_window, translations_dir = sys.argv[1], Path(sys.argv[2])
 
@@ -91,6 +91,13 @@ expect("the board's description before a game", fresh(board).description,
        tr("AccessibleTexts", "No game yet. New Game in the File menu (Ctrl+N) starts one."))
 print(f"menus, captions and names read in {language}; the board: {board.description!r}")
 
+def prompt_of(alert):
+    """The box's prompt, as its label says it: the alert carries it once, in no description."""
+    labels = [node.name for node in descendants(fresh(alert))
+              if node.getRole() == pyatspi.ROLE_LABEL and node.name]
+    return labels[0] if len(labels) == 1 else ""
+
+
 # --- A game into the bottom wall three times: two crash boxes, then game over ----------------
 xdotool("windowfocus", "--sync", main_window)
 xdotool("key", "ctrl+n")
@@ -98,19 +105,19 @@ wall_title = tr("GameMessages", "Splat!")
 for life in (1, 2):
     alert = wait_for(f"the alert {wall_title!r}",
                      lambda: find(app, (pyatspi.ROLE_ALERT,), wall_title), 20)
-    expect("the wall box's prompt", fresh(alert).description,
+    expect("the wall box's prompt", prompt_of(alert),
            tr("GameMessages",
               "Oww. Those walls are hard. Maybe you shouldn't run into them anymore."))
-    print(f"alert {alert.name!r}: {alert.description!r}")
+    print(f"alert {alert.name!r}: {prompt_of(alert)!r}")
     press_in(wall_title, "Return")
     wait_for("the alert gone", lambda: find(app, (pyatspi.ROLE_ALERT,), wall_title) is None, 10)
 game_over_title = tr("GameMessages", "Game Over")
 alert = wait_for(f"the alert {game_over_title!r}",
                  lambda: find(app, (pyatspi.ROLE_ALERT,), game_over_title), 20)
 pattern = tr("GameMessages", "Splat! That hurt. Oh well. At least you got %1 points.")
-if not re.fullmatch(re.escape(pattern).replace("%1", r"-?\d+"), fresh(alert).description):
-    fail(f"expected the game-over prompt after {pattern!r}, read {alert.description!r}")
-print(f"alert {alert.name!r}: {alert.description!r}")
+if not re.fullmatch(re.escape(pattern).replace("%1", r"-?\d+"), prompt_of(alert)):
+    fail(f"expected the game-over prompt after {pattern!r}, read {prompt_of(alert)!r}")
+print(f"alert {alert.name!r}: {prompt_of(alert)!r}")
 press_in(game_over_title, "Return")
 wait_for("the game-over box gone",
          lambda: find(app, (pyatspi.ROLE_ALERT,), game_over_title) is None, 10)
@@ -127,7 +134,7 @@ label = find(instructions, (pyatspi.ROLE_LABEL,), prefix=tr(
     "HelpTexts", "You are a snake (green line) trying to eat the apples (red dots)."))
 if label is None:
     fail("expected the instructions' first passage translated")
-passages = [part for part in re.split(r" {2,}", label.name) if part]
+passages = [part for part in re.split(r" {2,}|\n", label.name) if part.strip()]
 expect("the number of passages", len(passages), 5)
 for passage in passages:
     if passage not in catalogue.values():
