@@ -216,7 +216,7 @@ open_help() {
 # x_shot WINDOW NAME: the window's client area as NAME.png in the work folder, once drawn.
 x_shot() {
     sleep 0.5
-    import -window "$1" "$work/$2.png" || fail "expected to take a picture of window $1"
+    timeout 20 import -window "$1" "$work/$2.png" || fail "expected to take a picture of window $1"
 }
 
 # uncovered_point MAIN HELP...: sets point_x and point_y to a point on the board of the window
@@ -305,7 +305,7 @@ x11_case() {
     frame_of "$window"
     activate_main
     sleep 0.3
-    import -window "$frame" "$work/framed.png" && save_picture "$work/framed.png" "$1-$scheme"
+    timeout 20 import -window "$frame" "$work/framed.png" && save_picture "$work/framed.png" "$1-$scheme"
 
     if (($3)); then
         check_x11_window "$window" Quibbit NORMAL lists
