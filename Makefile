@@ -1,12 +1,14 @@
 # The front door: each target installs what is missing, then configures and builds through
 # the CMake presets.
-.PHONY: all deps build run test test-plain test-sanitize test-fuzz fuzz fuzz-rules fuzz-windows bench package install uninstall clean
+.PHONY: all deps build run translations test test-plain test-sanitize test-fuzz fuzz fuzz-rules fuzz-windows mutants bench package install uninstall clean
 
 JOBS ?= $(shell nproc)
 # How long make fuzz runs; make test runs a short fuzz of its own.
 FUZZ_SECONDS ?= 60
 # Where make install puts the game; DESTDIR, when given, stages it under another root.
 PREFIX ?= /usr/local
+# Left by the last package check that passed.
+DEPS_STAMP := build/.deps-checked
 
 all: build
 
@@ -17,11 +19,25 @@ build: deps
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default -j $(JOBS)
 
-# Builds only what the game needs before starting it.
-run: deps
-	@cmake --preset default >/dev/null
+# Builds only what the game needs before starting it. The package check and the configure
+# step run again only when what they read changed; make deps checks the packages anew.
+run: $(DEPS_STAMP) build/default/build.ninja
 	@cmake --build --preset default -j $(JOBS) --target quibbit
 	@build/default/src/ui/quibbit
+
+$(DEPS_STAMP): scripts/install-deps
+	@scripts/install-deps
+	@mkdir -p $(@D) && touch $@
+
+# The build itself reruns CMake when a CMakeLists.txt changes; a new preset needs this.
+build/default/build.ninja: CMakePresets.json | $(DEPS_STAMP)
+	@cmake --preset default >/dev/null
+	@touch $@
+
+# Refreshes translations/*.ts from the texts the code marks, for translators to work on.
+translations: $(DEPS_STAMP)
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default --target update_translations
 
 # The fuzz run goes first so that the suite's own summary closes the output.
 test: test-fuzz test-plain test-sanitize
@@ -56,6 +72,11 @@ fuzz-windows: deps
 # The windows' fixed sessions run in the suite itself.
 test-fuzz:
 	@$(MAKE) --no-print-directory fuzz-rules FUZZ_SECONDS=20
+
+# Whether the fuzz seed corpus catches each of a table of wrong rules, built one at a time into
+# the fuzz target in a scratch copy (build/mutants); not part of make test.
+mutants: deps
+	@scripts/mutants
 
 # The rules' tick cost, then the real window's start-up, memory, CPU time and tick timing, each
 # beside a baseline measured in the same run (docs/performance.md).

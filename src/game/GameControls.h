@@ -24,6 +24,7 @@ struct GameControls {
     Switch& cmdLeft;
     Switch& cmdRight;
     std::array<CheckItem*, SpeedItemCount> mnuSpeed;
+    CheckItem& mnuPause;
     MessageBox& Messages;
     Random& Randoms;
 };

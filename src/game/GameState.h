@@ -24,6 +24,8 @@ struct GameState {
     std::int16_t Crashed = FlagClear;
     std::int16_t KeyTaken = FlagClear;
     std::int16_t GrowthPerApple = 0;
+    // Set while the player holds the game still; only New Game and Pause change it.
+    std::int16_t Paused = FlagClear;
 };
 
 // A trail slot that was never written holds 0, so it equals 0 and nothing else.

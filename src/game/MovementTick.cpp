@@ -64,6 +64,8 @@ void EndGame(GameControls& controls, Crash crash) {
     }
     controls.cmdLeft.SetEnabled(false);
     controls.cmdRight.SetEnabled(false);
+    controls.mnuPause.SetCheckMark(false);
+    controls.mnuPause.SetEnabled(false);
 }
 
 void LoseLife(GameState& state, GameControls& controls, Crash crash) {

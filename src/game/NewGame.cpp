@@ -12,6 +12,10 @@ void NewGame(GameState& state, GameControls& controls) {
     controls.tmrMove.SetTimerRunning(true);
     controls.cmdLeft.SetEnabled(true);
     controls.cmdRight.SetEnabled(true);
+    // A game started while paused runs.
+    state.Paused = FlagClear;
+    controls.mnuPause.SetCheckMark(false);
+    controls.mnuPause.SetEnabled(true);
     controls.lblScore.SetLabelText(IntToText(NewGameScore));
     controls.lblLives.SetLabelText(IntToText(NewGameLives));
     controls.lblApples.SetLabelText(IntToText(NewGameApples));

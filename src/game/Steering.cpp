@@ -17,6 +17,10 @@ void TurnLeft(GameState& state) {
 }
 
 void SteerByKey(GameState& state, std::int16_t keyCode, [[maybe_unused]] std::int16_t shift) {
+    // A press while paused would otherwise turn the snake, or block the first turn, on resuming.
+    if (state.Paused == FlagSet) {
+        return;
+    }
     if (state.KeyTaken == FlagClear) {
         std::int32_t code = keyCode;
         if (code == KeyCodeLeft) {

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace quibbit {
 
 namespace {
 
 constexpr std::size_t LongestShownValue = 40;
+// What the toolkit said is a sentence, not a value: shown longer.
+constexpr std::size_t LongestShownMessage = 120;
 
 std::optional<std::string> Lookup(const EnvironmentLookup& environment, const char* name) {
     const char* value = environment(name);
@@ -26,19 +32,37 @@ const char* OptionName(const char* argument) {
     return argument + (argument[1] == '-' ? 2 : 1);
 }
 
-std::string Shown(const std::string& value) {
+std::string Shown(const std::string& value, std::size_t longest = LongestShownValue) {
     if (value.empty()) {
         return "\"\"";
     }
     std::string shown;
-    for (const char character : value.substr(0, LongestShownValue)) {
+    for (const char character : value.substr(0, longest)) {
         const auto code = static_cast<unsigned char>(character);
         shown += code >= 0x20 && code < 0x7F ? character : '?';
     }
-    if (value.size() > LongestShownValue) {
+    if (value.size() > longest) {
         shown += "...";
     }
     return shown;
+}
+
+// The display number of a local display (":240", "unix:240.0"), or nothing.
+std::optional<std::string> LocalDisplayNumber(const std::string& display) {
+    const std::size_t colon = display.rfind(':');
+    if (colon == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::string host = display.substr(0, colon);
+    if (!host.empty() && host != "unix") {
+        return std::nullopt;
+    }
+    std::string number = display.substr(colon + 1);
+    number = number.substr(0, number.find('.'));
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    return number;
 }
 
 std::string Setting(const char* name, const std::optional<std::string>& value) {
@@ -101,6 +125,44 @@ std::string NoDisplayLine(const DisplayChoice& choice) {
                Shown(*choice.Platform) + "' did not start " + settings;
     }
     return "quibbit: cannot open a window: no display reachable " + settings;
+}
+
+DisplayProbe ProbeLocalDisplay(const std::string& display, const std::string& socketDirectory) {
+    const auto number = LocalDisplayNumber(display);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = socketDirectory + "/X" + number.value_or("");
+    if (!number || path.size() >= sizeof(address.sun_path)) {
+        return {};
+    }
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int socketFd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socketFd < 0) {
+        return {DisplayProbe::Outcome::Failed, std::strerror(errno)};
+    }
+    DisplayProbe probe;
+    if (connect(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
+        probe.Result = DisplayProbe::Outcome::Answers;
+    } else if (errno != ENOENT && errno != ECONNREFUSED && errno != ENOTDIR) {
+        probe = {DisplayProbe::Outcome::Failed, std::strerror(errno)};
+    }
+    close(socketFd);
+    return probe;
+}
+
+std::string StartFailureLine(const DisplayChoice& choice, const DisplayProbe& probe,
+                             const std::string& toolkitSaid) {
+    const bool x11 = !choice.Platform || *choice.Platform == "xcb";
+    if (!x11 || !choice.Display || probe.Result == DisplayProbe::Outcome::NoServer) {
+        return NoDisplayLine(choice);
+    }
+    const std::string display = "the X display " + Shown(*choice.Display);
+    if (probe.Result == DisplayProbe::Outcome::Failed) {
+        return "quibbit: cannot open a window: cannot connect to " + display + ": " + probe.Reason;
+    }
+    return "quibbit: cannot open a window: " + display + " answers, but the connection to it " +
+           "failed" +
+           (toolkitSaid.empty() ? "" : " (" + Shown(toolkitSaid, LongestShownMessage) + ")");
 }
 
 } // namespace quibbit

@@ -1,5 +1,6 @@
 #include "ui/CounterAccessible.h"
 
+#include "ui/Translations.h"
 #include "ui/design/AccessibleTexts.h"
 
 #include <QFontMetrics>
@@ -13,8 +14,7 @@ namespace {
 constexpr const char* CounterProperty = "quibbitCounter";
 } // namespace
 
-CounterAccessible::CounterAccessible(QLabel* label)
-    : QAccessibleWidget(label, QAccessible::StaticText) {}
+CounterAccessible::CounterAccessible(QLabel* label) : ReadOnlyTextAccessible(label) {}
 
 void CounterAccessible::Attach(QLabel& label) {
     label.setProperty(CounterProperty, true);
@@ -41,28 +41,11 @@ QLabel& CounterAccessible::Label() const {
 
 QString CounterAccessible::text(QAccessible::Text which) const {
     if (which == QAccessible::Name) {
-        return QString::fromStdString(
-            CounterName(widget()->accessibleName().toStdString(), Label().text().toStdString()));
+        return QString::fromStdString(CounterName(widget()->accessibleName().toStdString(),
+                                                  Label().text().toStdString(),
+                                                  &Translations::Text));
     }
     return QAccessibleWidget::text(which);
-}
-
-QAccessible::State CounterAccessible::state() const {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.readOnly = true;
-    return state;
-}
-
-void* CounterAccessible::interface_cast(QAccessible::InterfaceType type) {
-    if (type == QAccessible::TextInterface) {
-        return static_cast<QAccessibleTextInterface*>(this);
-    }
-    return QAccessibleWidget::interface_cast(type);
-}
-
-void CounterAccessible::selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const {
-    *startOffset = 0;
-    *endOffset = 0;
 }
 
 QString CounterAccessible::text(int startOffset, int endOffset) const {
@@ -91,22 +74,6 @@ QRect CounterAccessible::characterRect(int offset) const {
     const QRect whole = ValueRect();
     return {whole.left() + metrics.horizontalAdvance(value.left(offset)), whole.top(),
             metrics.horizontalAdvance(value.at(offset)), whole.height()};
-}
-
-int CounterAccessible::offsetAtPoint(const QPoint& point) const {
-    for (int offset = 0; offset < characterCount(); ++offset) {
-        if (characterRect(offset).contains(point)) {
-            return offset;
-        }
-    }
-    return -1;
-}
-
-QString CounterAccessible::attributes(int /*offset*/, int* startOffset, int* endOffset) const {
-    // One run over the whole value, with no attributes of its own.
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return {};
 }
 
 } // namespace quibbit

@@ -45,7 +45,7 @@ void HelpWindow::showEvent(QShowEvent* event) {
 }
 
 QPushButton* HelpWindow::AddOkButton(TwipRect designed) {
-    auto* button = new FittedButton(QStringLiteral("OK"), this);
+    auto* button = new FittedButton(tr("OK"), this);
     button->setObjectName(QStringLiteral("cmdOK"));
     // A plain OK, whatever icon the style would give a dialog button.
     button->setIcon(QIcon());

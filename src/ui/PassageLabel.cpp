@@ -1,12 +1,24 @@
 #include "ui/PassageLabel.h"
 
+#include "ui/PassageAccessible.h"
 #include "ui/design/Passages.h"
+
+#include <QAccessible>
 
 namespace quibbit {
 
 PassageLabel::PassageLabel(const QString& text, QWidget* parent) : FittedLabel(text, parent) {
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Readers get the passages as shown, a line each, rather than one block padded with spaces.
+    setAccessibleName(ShownText());
+    QAccessible::installFactory(&PassageAccessible::Create);
+    // An interface made while the label was still being built reads a plain label: drop it for
+    // the factory to make this one.
+    QAccessibleInterface* current = QAccessible::queryAccessibleInterface(this);
+    if (current != nullptr && dynamic_cast<PassageAccessible*>(current) == nullptr) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
+    }
 }
 
 QString PassageLabel::ShownText() const {

@@ -3,6 +3,7 @@
 #include "ui/FittedLabel.h"
 #include "ui/Placement.h"
 #include "ui/ReadableScheme.h"
+#include "ui/Translations.h"
 #include "ui/design/AboutTexts.h"
 #include "ui/design/HelpLayout.h"
 #include "ui/design/HelpTexts.h"
@@ -37,20 +38,24 @@ frmAbout::frmAbout(const AppIdentity& identity) : HelpWindow("frmAbout", about_l
 
     lblTitle = MakeLabel(*this, "lblTitle", QString(), about_layout::lblTitle, true);
     lblVersion = MakeLabel(*this, "lblVersion", QString(), about_layout::lblVersion, false);
-    lblDescription =
-        MakeLabel(*this, "lblDescription", QString::fromLatin1(help_texts::Description),
-                  about_layout::lblDescription, true);
-    lblDisclaimer = MakeLabel(*this, "lblDisclaimer", QString::fromLatin1(help_texts::Disclaimer),
-                              about_layout::lblDisclaimer, true);
+    lblDescription = MakeLabel(
+        *this, "lblDescription",
+        QString::fromStdString(Translations::Text(help_texts::Context, help_texts::Description)),
+        about_layout::lblDescription, true);
+    lblDisclaimer = MakeLabel(
+        *this, "lblDisclaimer",
+        QString::fromStdString(Translations::Text(help_texts::Context, help_texts::Disclaimer)),
+        about_layout::lblDisclaimer, true);
     lblDisclaimer->setWordWrap(true);
 
     cmdOK = AddOkButton(about_layout::cmdOK);
 
     // Load.
-    const AboutTexts texts = LoadAboutTexts(identity);
+    const AboutTexts texts = LoadAboutTexts(identity, &Translations::Text);
     setWindowTitle(QString::fromStdString(texts.Caption));
     lblVersion->setText(QString::fromStdString(texts.Version));
     lblTitle->setText(QString::fromStdString(texts.Title));
+    lblTitle->setAccessibleName(QString::fromStdString(texts.SpokenTitle));
 }
 
 void frmAbout::paintEvent(QPaintEvent* event) {

@@ -3,6 +3,7 @@
 #include "ui/AppIcon.h"
 #include "ui/PassageLabel.h"
 #include "ui/Placement.h"
+#include "ui/Translations.h"
 #include "ui/design/HelpLayout.h"
 #include "ui/design/HelpTexts.h"
 
@@ -10,10 +11,11 @@ namespace quibbit {
 
 frmInstructions::frmInstructions()
     : HelpWindow("frmInstructions", instructions_layout::ClientArea) {
-    setWindowTitle(QStringLiteral("Instructions"));
+    setWindowTitle(tr("Instructions"));
     setWindowIcon(AppIcon());
 
-    Label1 = new PassageLabel(QString::fromStdString(help_texts::Instructions()), this);
+    Label1 = new PassageLabel(QString::fromStdString(help_texts::Instructions(&Translations::Text)),
+                              this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Place(*Label1, instructions_layout::Label1);
 

@@ -2,6 +2,7 @@
 
 #include "game/MovementTick.h"
 #include "game/NewGame.h"
+#include "game/Pause.h"
 #include "game/SelectSpeed.h"
 #include "game/Steering.h"
 #include "platform/Conversions.h"
@@ -12,17 +13,22 @@
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtSwitch.h"
 #include "platform/qt/QtTimer.h"
+#include "ui/Announcer.h"
 #include "ui/BoardAccessible.h"
 #include "ui/CounterAccessible.h"
 #include "ui/FittedButton.h"
 #include "ui/FittedLabel.h"
 #include "ui/Placement.h"
 #include "ui/ReadableScheme.h"
+#include "ui/Translations.h"
 #include "ui/design/AccessibleTexts.h"
+#include "ui/design/CounterNews.h"
 #include "ui/design/SnakeLayout.h"
+#include "ui/design/TranslatedMessageBox.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -47,11 +53,14 @@ struct frmSnake::ControlAdapters {
         : Apples(*window.lblApples), Lives(*window.lblLives), Score(*window.lblScore),
           Left(*window.cmdLeft), Right(*window.cmdRight),
           Speeds(WrapSpeedItems(window.mnuSpeed, std::make_index_sequence<SpeedItemCount>())),
-          Messages(&window), Controls{*window.picGame, *window.tmrMove,
-                                      Apples,          Lives,
-                                      Score,           Left,
-                                      Right,           SpeedItemsOf(Speeds),
-                                      Messages,        window.Randoms} {}
+          Pause(*window.mnuPause), Messages(&window),
+          TranslatedMessages(Messages, &Translations::Text),
+          Controls{*window.picGame, *window.tmrMove,
+                   Apples,          Lives,
+                   Score,           Left,
+                   Right,           SpeedItemsOf(Speeds),
+                   Pause,           TranslatedMessages,
+                   window.Randoms} {}
 
     QtLabel Apples;
     QtLabel Lives;
@@ -59,28 +68,30 @@ struct frmSnake::ControlAdapters {
     QtSwitch Left;
     QtSwitch Right;
     std::array<QtCheckItem, SpeedItemCount> Speeds;
+    QtCheckItem Pause;
     QtMessageBox Messages;
+    TranslatedMessageBox TranslatedMessages;
     GameControls Controls;
 };
 
 namespace {
 
-QLabel* MakeLabel(QWidget& parent, const char* name, const char* text, TwipRect designed) {
-    auto* label = new FittedLabel(QString::fromLatin1(text), &parent);
+QLabel* MakeLabel(QWidget& parent, const char* name, const QString& text, TwipRect designed) {
+    auto* label = new FittedLabel(text, &parent);
     label->setObjectName(QString::fromLatin1(name));
     Place(*label, designed);
     return label;
 }
 
 // A counter: centred, a single sunken border, on the given background.
-QLabel* MakeCounter(QWidget& parent, const char* name, const char* text, TwipRect designed,
-                    const char* accessibleName) {
+QLabel* MakeCounter(QWidget& parent, const char* name, const QString& text, TwipRect designed,
+                    const QString& accessibleName) {
     QLabel* counter = MakeLabel(parent, name, text, designed);
     counter->setAlignment(Qt::AlignCenter);
     counter->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     counter->setLineWidth(1);
     counter->setAutoFillBackground(true);
-    counter->setAccessibleName(QString::fromLatin1(accessibleName));
+    counter->setAccessibleName(accessibleName);
     CounterAccessible::Attach(*counter);
     return counter;
 }
@@ -91,7 +102,7 @@ frmSnake::frmSnake(Random& randoms, QWidget* parent)
     : QMainWindow(parent), tmrMove(std::make_unique<QtTimer>()), Randoms(randoms) {
     setObjectName(QStringLiteral("frmSnake"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Quibbit"));
+    setWindowTitle(tr("Quibbit"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // Before any control exists: an interface, once made, stays for the control's life.
@@ -111,7 +122,8 @@ frmSnake::frmSnake(Random& randoms, QWidget* parent)
 frmSnake::~frmSnake() = default;
 
 QString frmSnake::BoardDescription() const {
-    return QString::fromStdString(DescribeBoard(State, TextToReal(lblLives->text().toStdString())));
+    return QString::fromStdString(
+        DescribeBoard(State, TextToReal(lblLives->text().toStdString()), &Translations::Text));
 }
 
 void frmSnake::BuildControls() {
@@ -121,12 +133,15 @@ void frmSnake::BuildControls() {
     client->setFixedSize(area.Width, area.Height);
     setCentralWidget(client);
 
-    Label2 = MakeLabel(*client, "Label2", "Apples:", snake_layout::Label2);
-    lblApples = MakeCounter(*client, "lblApples", "0", snake_layout::lblApples, "Apples");
-    Label1 = MakeLabel(*client, "Label1", "Lives:", snake_layout::Label1);
-    lblLives = MakeCounter(*client, "lblLives", "3", snake_layout::lblLives, "Lives");
-    lblScoreMark = MakeLabel(*client, "lblScoreMark", "Score:", snake_layout::lblScoreMark);
-    lblScore = MakeCounter(*client, "lblScore", "0", snake_layout::lblScore, "Score");
+    Label2 = MakeLabel(*client, "Label2", tr("Apples:"), snake_layout::Label2);
+    lblApples = MakeCounter(*client, "lblApples", QStringLiteral("0"), snake_layout::lblApples,
+                            tr("Apples"));
+    Label1 = MakeLabel(*client, "Label1", tr("Lives:"), snake_layout::Label1);
+    lblLives =
+        MakeCounter(*client, "lblLives", QStringLiteral("3"), snake_layout::lblLives, tr("Lives"));
+    lblScoreMark = MakeLabel(*client, "lblScoreMark", tr("Score:"), snake_layout::lblScoreMark);
+    lblScore =
+        MakeCounter(*client, "lblScore", QStringLiteral("0"), snake_layout::lblScore, tr("Score"));
 
     // Apples and lives follow the scheme's highlighted-text colour; the score is fixed white.
     for (QLabel* counter : {lblApples, lblLives}) {
@@ -144,40 +159,47 @@ void frmSnake::BuildControls() {
 
     picGame = new QtBoardSurface(client);
     picGame->setObjectName(QStringLiteral("picGame"));
-    picGame->setAccessibleName(QStringLiteral("Board"));
+    picGame->setAccessibleName(tr("Board"));
     picGame->SetForegroundColour(SnakeColour);
     picGame->setFocusPolicy(Qt::StrongFocus);
     Place(*picGame, snake_layout::picGame);
 
     cmdLeft = new FittedButton(QStringLiteral("<---"), client);
     cmdLeft->setObjectName(QStringLiteral("cmdLeft"));
-    cmdLeft->setAccessibleName(QStringLiteral("Turn left"));
+    cmdLeft->setAccessibleName(tr("Turn left"));
     Place(*cmdLeft, snake_layout::cmdLeft);
     cmdRight = new FittedButton(QStringLiteral("--->"), client);
     cmdRight->setObjectName(QStringLiteral("cmdRight"));
-    cmdRight->setAccessibleName(QStringLiteral("Turn right"));
+    cmdRight->setAccessibleName(tr("Turn right"));
     Place(*cmdRight, snake_layout::cmdRight);
     for (QPushButton* button : {cmdLeft, cmdRight}) {
         button->setAutoDefault(false);
         button->setEnabled(false);
     }
     FittedText::FitTogether({cmdLeft, cmdRight});
+    Announcements = new Announcer(client);
+
     // Top to bottom, left to right, as the controls are seen.
     setTabOrder(cmdLeft, cmdRight);
     setTabOrder(cmdRight, picGame);
 }
 
 void frmSnake::BuildMenus() {
-    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuNewGame = mnuFile->addAction(QStringLiteral("&New Game"));
+    mnuNewGame = mnuFile->addAction(tr("&New Game"));
     mnuNewGame->setObjectName(QStringLiteral("mnuNewGame"));
     mnuNewGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuPause = mnuFile->addAction(tr("&Pause"));
+    mnuPause->setObjectName(QStringLiteral("mnuPause"));
+    mnuPause->setCheckable(true);
+    mnuPause->setEnabled(false);
+    // The menu shows the first; the keyboard's own Pause key works too.
+    mnuPause->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
 
-    QMenu* mnuSpeedHeader = menuBar()->addMenu(QStringLiteral("&Speed"));
+    QMenu* mnuSpeedHeader = menuBar()->addMenu(tr("&Speed"));
     mnuSpeedHeader->setObjectName(QStringLiteral("mnuSpeedHeader"));
-    const std::array<QString, SpeedItemCount> captions = {
-        QStringLiteral("&Fast"), QStringLiteral("&Medium"), QStringLiteral("&Slow")};
+    const std::array<QString, SpeedItemCount> captions = {tr("&Fast"), tr("&Medium"), tr("&Slow")};
     for (int index = 0; index < SpeedItemCount; ++index) {
         mnuSpeed[index] = mnuSpeedHeader->addAction(captions[index]);
         mnuSpeed[index]->setObjectName(QStringLiteral("mnuSpeed%1").arg(index));
@@ -185,12 +207,12 @@ void frmSnake::BuildMenus() {
         mnuSpeed[index]->setChecked(index == DesignedSpeedIndex);
     }
 
-    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuInstructions = mnuHelp->addAction(QStringLiteral("&Instructions"));
+    mnuInstructions = mnuHelp->addAction(tr("&Instructions"));
     mnuInstructions->setObjectName(QStringLiteral("mnuInstructions"));
     mnuInstructions->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuAbout = mnuHelp->addAction(QStringLiteral("&About"));
+    mnuAbout = mnuHelp->addAction(tr("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
     mnuAbout->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
 }
@@ -202,13 +224,59 @@ void frmSnake::WireEvents() {
     });
     connect(cmdLeft, &QPushButton::clicked, this, [this] { TurnLeft(State); });
     connect(cmdRight, &QPushButton::clicked, this, [this] { TurnRight(State); });
-    tmrMove->ConnectTick(this, [this, &controls] { MovementTick(State, controls); });
-    connect(mnuNewGame, &QAction::triggered, this, [this, &controls] { NewGame(State, controls); });
+    tmrMove->ConnectTick(this, [this, &controls] {
+        // The counters are read around the tick only while assistive technology listens.
+        if (!QAccessible::isActive()) {
+            MovementTick(State, controls);
+            return;
+        }
+        const CounterReading before = ReadCounters();
+        MovementTick(State, controls);
+        Announcements->Announce(TickNews(before, ReadCounters(), &Translations::Text),
+                                AnnouncementTopic::Counters);
+    });
+    connect(mnuNewGame, &QAction::triggered, this, [this, &controls] {
+        NewGame(State, controls);
+        Announcements->Announce(NewGameNews(ReadCounters(), &Translations::Text),
+                                AnnouncementTopic::Counters);
+    });
+    connect(mnuPause, &QAction::triggered, this, [this, &controls] {
+        TogglePause(State, controls);
+        Announcements->Announce(PauseNews(State.Paused == FlagSet, &Translations::Text),
+                                AnnouncementTopic::Pause);
+    });
     for (int index = 0; index < SpeedItemCount; ++index) {
         connect(mnuSpeed[index], &QAction::triggered, this, [this, index] { OnSpeedItem(index); });
     }
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
+        if (now != nullptr && centralWidget()->isAncestorOf(now)) {
+            LastClientFocus = now;
+        }
+    });
     connect(mnuInstructions, &QAction::triggered, this, &frmSnake::InstructionsRequested);
     connect(mnuAbout, &QAction::triggered, this, &frmSnake::AboutRequested);
+}
+
+CounterReading frmSnake::ReadCounters() const {
+    const auto value = [](const QLabel* counter) {
+        return TextToReal(counter->text().toStdString());
+    };
+    return {value(lblApples), value(lblLives), value(lblScore), State.GrowthPerApple,
+            State.PointsPerApple};
+}
+
+void frmSnake::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange) {
+        return;
+    }
+    // A box that opened over an open menu leaves the menu bar holding the focus, with no menu
+    // left to leave; the player expects the control they were on.
+    QWidget* focused = focusWidget();
+    if (isActiveWindow() && focused == menuBar() && QApplication::activePopupWidget() == nullptr) {
+        QWidget* home = LastClientFocus != nullptr ? LastClientFocus.data() : picGame;
+        home->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void frmSnake::OnSpeedItem(int index) {

@@ -4,6 +4,7 @@
 #include "game/GameState.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <memory>
 
@@ -13,7 +14,9 @@ class QPushButton;
 
 namespace quibbit {
 
+class Announcer;
 class QtBoardSurface;
+struct CounterReading;
 class QtTimer;
 
 // The game's main window: the board, the counters, the steering buttons, the menus and the
@@ -40,6 +43,8 @@ private:
     void BuildMenus();
     void WireEvents();
     void OnSpeedItem(int index);
+    CounterReading ReadCounters() const;
+    void changeEvent(QEvent* event) override;
 
     QLabel* Label2 = nullptr;
     QLabel* lblApples = nullptr;
@@ -51,10 +56,15 @@ private:
     QPushButton* cmdLeft = nullptr;
     QPushButton* cmdRight = nullptr;
     QAction* mnuNewGame = nullptr;
+    QAction* mnuPause = nullptr;
     std::array<QAction*, SpeedItemCount> mnuSpeed{};
     QAction* mnuInstructions = nullptr;
     QAction* mnuAbout = nullptr;
     std::unique_ptr<QtTimer> tmrMove;
+    Announcer* Announcements = nullptr;
+    // The control below the menu bar that last had the keyboard, given back when the window
+    // comes back with the focus stranded on the menu bar.
+    QPointer<QWidget> LastClientFocus;
 
     Random& Randoms;
     GameState State;

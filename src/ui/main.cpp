@@ -4,12 +4,14 @@
 #include "platform/qt/FontConfigWarmUp.h"
 #include "platform/qt/StartApplication.h"
 #include "ui/AppWindows.h"
+#include "ui/Translations.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     quibbit::FontConfigWarmUp fonts;
     const auto application = quibbit::StartApplication(argc, argv);
+    quibbit::Translations::LoadForDesktop();
     quibbit::ProjectIdentity identity;
     quibbit::AppWindows::SetUpApplication(identity);
     quibbit::DestroyedWindowCloser closer;

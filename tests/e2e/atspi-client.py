@@ -7,10 +7,10 @@ Prints the tree as read during the game; exits non-zero with a FAIL line at the 
 import re
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_reading import expect, fail, find, fresh, wait_for, xdotool
 
 # What Orca listens to for a changed label, text, value or description.
 CHANGE_EVENTS = [
@@ -30,55 +30,6 @@ main_window = sys.argv[1]
 heard = []
 
 
-def fail(message):
-    print(f"FAIL: {message}", flush=True)
-    sys.exit(1)
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
-
-
-def wait_for(what, check, seconds):
-    """Polls check, with pending events delivered, until it gives something true."""
-    deadline = time.monotonic() + seconds
-    while True:
-        pump()
-        try:
-            found = check()
-        except Exception:  # objects come and go while the game runs
-            found = None
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            fail(f"expected {what} within {seconds} s")
-        time.sleep(0.05)
-
-
-def fresh(accessible):
-    # The client library caches names and states; read what the game says now.
-    accessible.clearCache()
-    return accessible
-
-
-def descendants(accessible):
-    for child in accessible:
-        if child is not None:
-            yield child
-            yield from descendants(child)
-
-
-def find(root, role, name=None, prefix=None):
-    for node in descendants(fresh(root)):
-        if node.getRole() != role:
-            continue
-        if (name is None or node.name == name) and (prefix is None or node.name.startswith(prefix)):
-            return node
-    return None
-
-
 def text_of(accessible):
     text = fresh(accessible).queryText()
     return text.getText(0, text.characterCount)
@@ -90,15 +41,6 @@ def has(accessible, state):
 
 def enabled(accessible):
     return has(accessible, pyatspi.STATE_ENABLED) and has(accessible, pyatspi.STATE_SENSITIVE)
-
-
-def expect(what, actual, expected):
-    if actual != expected:
-        fail(f"expected {what} to be {expected!r}, read {actual!r}")
-
-
-def xdotool(*arguments):
-    subprocess.run(["xdotool", *arguments], check=True, timeout=10)
 
 
 def dump(accessible, depth=0):
@@ -185,7 +127,7 @@ sys.stdout.flush()
 
 # --- Straight on into the bottom wall: a life lost, an alert ---------------------------------
 alert = wait_for("the 'Splat!' alert", lambda: find(app, pyatspi.ROLE_ALERT, "Splat!"), 15)
-expect("the alert's description", fresh(alert).description, WALL_PROMPT)
+expect("the alert's description (the label alone says the prompt)", fresh(alert).description, "")
 if find(alert, pyatspi.ROLE_LABEL, WALL_PROMPT) is None:
     fail("expected the alert to hold a label with the prompt")
 print(f"alert {alert.name!r}: {WALL_PROMPT!r}")

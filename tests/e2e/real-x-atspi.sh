@@ -4,6 +4,8 @@
 # pyatspi client (atspi-client.py) that plays by keyboard and reads what a player would hear.
 #
 # Usage: real-x-atspi.sh GAME CLOSE_WINDOW
+# QUIBBIT_ATSPI_CLIENT names another client in this folder, which QUIBBIT_TRANSLATIONS_DIR is
+# given to as well: atspi-translated.py reads the game in the language LANG asks for.
 set -euo pipefail
 
 # A session bus of the test's own, which dbus-run-session ends with it.
@@ -50,7 +52,8 @@ start_ms=$(now_ms)
 run_game "$game"
 
 status=0
-"$python" "$(dirname "${BASH_SOURCE[0]}")/atspi-client.py" "$window" >"$work/client.log" 2>&1 ||
+"$python" "$(dirname "${BASH_SOURCE[0]}")/${QUIBBIT_ATSPI_CLIENT:-atspi-client.py}" "$window" \
+    ${QUIBBIT_TRANSLATIONS_DIR:+"$QUIBBIT_TRANSLATIONS_DIR"} >"$work/client.log" 2>&1 ||
     status=$?
 cat "$work/client.log"
 ((status == 0)) || fail "expected the AT-SPI client to read the game (status $status)"

@@ -2,15 +2,17 @@
 
 #include "game/MovementTick.h"
 #include "game/NewGame.h"
+#include "game/Pause.h"
 #include "game/SelectSpeed.h"
 #include "game/Steering.h"
 
 namespace quibbit::fakes {
 
 FakeMainWindow::FakeMainWindow()
-    : Controls{picGame,  tmrMove, lblApples, lblLives,
-               lblScore, cmdLeft, cmdRight,  SpeedItemsOf(mnuSpeed),
-               Messages, Randoms} {
+    : Controls{picGame,  tmrMove,  lblApples, lblLives,
+               lblScore, cmdLeft,  cmdRight,  SpeedItemsOf(mnuSpeed),
+               mnuPause, Messages, Randoms} {
+    mnuPause.Enabled = false;
     tmrMove.Interval = DesignedTimerInterval;
     mnuSpeed[DesignedSpeedIndex].Checked = true;
     Randoms.SeedRandomFromClock();
@@ -29,6 +31,16 @@ bool FakeMainWindow::ClickSpeed(int index) {
     }
     LastEvent = Event::Speed;
     SelectSpeed(Controls, static_cast<std::int16_t>(index));
+    return true;
+}
+
+bool FakeMainWindow::ClickPause() {
+    LastEvent = Event::None;
+    if (!mnuPause.Enabled) {
+        return false;
+    }
+    LastEvent = Event::Pause;
+    TogglePause(State, Controls);
     return true;
 }
 

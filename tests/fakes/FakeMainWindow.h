@@ -21,7 +21,7 @@ namespace quibbit::fakes {
 // returns whether the event reached the rules.
 class FakeMainWindow {
 public:
-    enum class Event { None, NewGame, Speed, Left, Right, Key, Tick };
+    enum class Event { None, NewGame, Speed, Left, Right, Key, Tick, Pause };
 
     FakeMainWindow();
     FakeMainWindow(const FakeMainWindow&) = delete;
@@ -29,6 +29,7 @@ public:
 
     bool ClickNewGame();
     bool ClickSpeed(int index);
+    bool ClickPause();
     bool ClickLeft();
     bool ClickRight();
     bool PressKey(std::int16_t keyCode, std::int16_t shift = 0);
@@ -47,6 +48,7 @@ public:
     FakeSwitch cmdLeft;
     FakeSwitch cmdRight;
     std::array<FakeCheckItem, SpeedItemCount> mnuSpeed;
+    FakeCheckItem mnuPause;
     FakeMessageBox Messages{Log};
     ScriptedRandom Randoms;
 

@@ -20,16 +20,19 @@ class ScriptedRandom : public Random {
 public:
     void SeedRandomFromClock() override { ++Seeds; }
     float NextRandom() override {
-        if (Script.empty()) {
-            if (WhenEmpty) {
-                ++Drawn;
-                return WhenEmpty();
-            }
+        float next = 0;
+        if (!Script.empty()) {
+            next = Script.front();
+            Script.pop_front();
+        } else if (WhenEmpty) {
+            next = WhenEmpty();
+        } else {
             throw RandomsExhausted();
         }
-        float next = Script.front();
-        Script.pop_front();
         ++Drawn;
+        if (Handed) {
+            Handed(next);
+        }
         return next;
     }
 
@@ -38,6 +41,8 @@ public:
 
     std::deque<float> Script;
     std::function<float()> WhenEmpty;
+    // Told each number handed out, for a checker that predicts what the rules make of them.
+    std::function<void(float)> Handed;
     std::size_t Drawn = 0;
     int Seeds = 0;
 };

@@ -63,6 +63,7 @@ void WindowInvariants::Take(Snapshot& now) const {
     now.Score = TextToReal(Observed.lblScore.Text);
     now.Interval = Observed.tmrMove.Interval;
     now.Playing = Observed.tmrMove.Running;
+    now.Paused = state.Paused == FlagSet;
     for (std::size_t index = 0; index < now.SpeedChecked.size(); ++index) {
         now.SpeedChecked[index] = Observed.mnuSpeed[index].Checked;
     }
@@ -92,7 +93,7 @@ std::optional<std::string> WindowInvariants::Check() {
     }
     // While a game runs, the board obeys the rules; after a game over it keeps its last,
     // crashed drawing.
-    if (!broken && BoardStarted && Observed.tmrMove.Running) {
+    if (!broken && BoardStarted && (Observed.tmrMove.Running || After.Paused)) {
         broken = CheckBody();
         if (!broken) {
             broken = CheckNewApple();
@@ -124,12 +125,20 @@ std::optional<std::string> WindowInvariants::CheckControls() const {
     }
     // Playing: timer running, steering on, speeds locked. No game: the reverse.
     const bool playing = Observed.tmrMove.Running;
+    const bool paused = Observed.State.Paused == FlagSet;
+    if (paused && playing) {
+        return "the timer runs while paused";
+    }
     if (Observed.cmdLeft.Enabled != playing || Observed.cmdRight.Enabled != playing) {
         return "steering buttons disagree with the timer";
     }
+    // Paused: timer and steering stopped, speeds still locked, the Pause item checked.
+    if (Observed.mnuPause.Checked != paused || Observed.mnuPause.Enabled != (playing || paused)) {
+        return "the Pause item disagrees with the game";
+    }
     int checked = 0;
     for (const FakeCheckItem& speedItem : Observed.mnuSpeed) {
-        if (speedItem.Enabled == playing) {
+        if (speedItem.Enabled == (playing || paused)) {
             return "speed items disagree with the timer";
         }
         checked += speedItem.Checked ? 1 : 0;
@@ -184,6 +193,8 @@ std::optional<std::string> WindowInvariants::CheckEvent() const {
         return CheckNewGame();
     case Event::Tick:
         return CheckTick();
+    case Event::Pause:
+        return CheckPause();
     case Event::Speed:
         if (After.Interval !=
             SpeedIntervalBase + SpeedIntervalStep * CheckedIndex(After.SpeedChecked)) {
@@ -212,8 +223,31 @@ std::optional<std::string> WindowInvariants::CheckNoGameChange() const {
         After.Score != Before.Score) {
         return "a counter changed with no New Game and no tick";
     }
-    if (After.Playing != Before.Playing) {
+    if (After.Playing != Before.Playing || After.Paused != Before.Paused) {
         return "the game started or stopped with no New Game and no tick";
+    }
+    if (Before.Paused && After.Direction != Before.Direction) {
+        return "the snake turned while paused";
+    }
+    return std::nullopt;
+}
+
+// Pause holds the game still and lets it go on, exactly as it was.
+std::optional<std::string> WindowInvariants::CheckPause() const {
+    if (!Before.Playing && !Before.Paused) {
+        return "Pause with no game running";
+    }
+    if (After.Paused == Before.Paused || After.Playing == After.Paused) {
+        return "Pause did not toggle between paused and running";
+    }
+    if (After.Interval != Before.Interval || After.Head != Before.Head ||
+        After.Direction != Before.Direction || After.Apple != Before.Apple ||
+        After.Body != Before.Body) {
+        return "Pause moved the snake, the apple or the speed";
+    }
+    if (!Observed.Log.empty() || After.Apples != Before.Apples || After.Lives != Before.Lives ||
+        After.Score != Before.Score) {
+        return "Pause changed the board or a counter";
     }
     return std::nullopt;
 }
@@ -224,7 +258,8 @@ std::optional<std::string> WindowInvariants::CheckNewGame() const {
         return "New Game left counters at " + Number(After.Apples) + ", " + Number(After.Lives) +
                ", " + Number(After.Score);
     }
-    if (!After.Playing || Resets(Observed.Log) != 1 || !Boxes(Observed.Log).empty()) {
+    if (!After.Playing || After.Paused || Resets(Observed.Log) != 1 ||
+        !Boxes(Observed.Log).empty()) {
         return "New Game did not start a fresh board";
     }
     if (After.Interval != Before.Interval) {

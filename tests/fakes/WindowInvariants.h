@@ -34,6 +34,7 @@ private:
         double Score = 0;
         std::int32_t Interval = 0;
         bool Playing = false;
+        bool Paused = false;
         std::array<bool, SpeedItemCount> SpeedChecked{};
         Cell Head;
         std::int16_t Direction = 0;
@@ -49,6 +50,7 @@ private:
     std::optional<std::string> CheckEvent() const;
     std::optional<std::string> CheckNewGame() const;
     std::optional<std::string> CheckTick() const;
+    std::optional<std::string> CheckPause() const;
     std::optional<std::string> CheckLostLife(bool bite) const;
     std::optional<std::string> CheckNoGameChange() const;
     std::optional<std::string> CheckBody();

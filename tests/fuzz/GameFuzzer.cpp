@@ -1,12 +1,13 @@
 // Plays whatever the fuzzer's bytes spell out against the fakes and stops at the first broken
-// promise. The bytes are read from the front, one operation each: the low four bits pick it, the
-// high four bits (P below) are its argument, and a few read the bytes after it.
+// promise or the first difference from the rules as RulesOracle states them. The bytes are read
+// from the front, one operation each: the low four bits pick it, the high four bits (P below) are
+// its argument, and a few read the bytes after it.
 //   0        New Game
 //   1        speed item P % 3
 //   2, 3     the left, the right button
 //   4        a key: for P < 8 an arrow (P odd: right, else left) with shift P / 2; for P >= 8 the
 //            code in the next two bytes (little-endian) with shift P % 8
-//   5, 12-15 P + 1 ticks
+//   5, 12-14 P + 1 ticks
 //   6, 11    the autopilot steers toward the apple for 2^P ticks or until the game ends, by the
 //            buttons (6) or the arrow keys (11)
 //   7        mid-game, a nearly full board: the snake on every inner cell but the last P + 1 of
@@ -14,10 +15,12 @@
 //   8        the next three bytes are the next random number, a 24-bit fraction
 //   9        the next two bytes are the next apple's column and row
 //   10       the next two bytes seed the generator that draws random numbers once none is queued
+//   15       the Pause item
 // So level changes are two bytes away: "\x00\xF6" is New Game and the autopilot until the game
 // ends, some seventy apples with the generator's first numbers.
 #include "fakes/Autopilot.h"
 #include "fakes/FakeMainWindow.h"
+#include "fakes/RulesOracle.h"
 #include "fakes/WindowInvariants.h"
 #include "game/GameConstants.h"
 
@@ -32,6 +35,7 @@
 namespace {
 
 using quibbit::fakes::FakeMainWindow;
+using Input = quibbit::fakes::RulesOracle::Input;
 using Cell = std::pair<int, int>;
 
 // Ticks one input may run, so that no input takes long.
@@ -135,9 +139,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     };
     quibbit::fakes::WindowInvariants invariants(window);
-    const auto check = [&] {
+    quibbit::fakes::RulesOracle oracle(window);
+    const auto check = [&](Input input, int argument) {
         if (auto broken = invariants.Check()) {
             Broken(*broken, event);
+        }
+        if (auto differs = oracle.Check(input, argument)) {
+            Broken(*differs, event);
         }
         window.Log.clear();
         window.LastEvent = FakeMainWindow::Event::None;
@@ -147,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto tick = [&] {
         --ticksLeft;
         window.TimerEvent();
-        check();
+        check(Input::Tick, 0);
     };
     const auto autopilot = [&](int ticks, bool byKeys) {
         for (int step = 0; step < ticks && window.tmrMove.Running && ticksLeft > 0; ++step) {
@@ -155,13 +163,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                             quibbit::BoardRows - 1);
             if (turn != quibbit::fakes::Turn::None) {
                 const bool left = turn == quibbit::fakes::Turn::Left;
+                const auto code =
+                    static_cast<std::int16_t>(left ? quibbit::KeyCodeLeft : quibbit::KeyCodeRight);
                 if (byKeys) {
-                    window.PressKey(static_cast<std::int16_t>(left ? quibbit::KeyCodeLeft
-                                                                   : quibbit::KeyCodeRight));
+                    window.PressKey(code);
+                    check(Input::Key, code);
                 } else {
                     left ? window.ClickLeft() : window.ClickRight();
+                    check(left ? Input::Left : Input::Right, 0);
                 }
-                check();
             }
             tick();
         }
@@ -173,29 +183,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         switch (operation & 0x0F) {
         case 0:
             window.ClickNewGame();
-            break;
+            check(Input::NewGame, 0);
+            continue;
         case 1:
             window.ClickSpeed(argument % quibbit::SpeedItemCount);
-            break;
+            check(Input::Speed, argument % quibbit::SpeedItemCount);
+            continue;
         case 2:
             window.ClickLeft();
-            break;
+            check(Input::Left, 0);
+            continue;
         case 3:
             window.ClickRight();
-            break;
-        case 4:
+            check(Input::Right, 0);
+            continue;
+        case 4: {
+            std::int16_t code = 0;
             if (argument < 8) {
-                window.PressKey(static_cast<std::int16_t>((argument & 1) != 0
-                                                              ? quibbit::KeyCodeRight
-                                                              : quibbit::KeyCodeLeft),
-                                static_cast<std::int16_t>(argument / 2));
+                code = static_cast<std::int16_t>((argument & 1) != 0 ? quibbit::KeyCodeRight
+                                                                     : quibbit::KeyCodeLeft);
+                window.PressKey(code, static_cast<std::int16_t>(argument / 2));
             } else {
                 const int low = bytes.Next();
                 const int high = bytes.Next();
-                window.PressKey(static_cast<std::int16_t>(low | high << 8),
-                                static_cast<std::int16_t>(argument % 8));
+                code = static_cast<std::int16_t>(low | high << 8);
+                window.PressKey(code, static_cast<std::int16_t>(argument % 8));
             }
-            break;
+            check(Input::Key, code);
+            continue;
+        }
+        case 15:
+            window.ClickPause();
+            check(Input::Pause, 0);
+            continue;
         case 6:
         case 11:
             autopilot(1 << argument, (operation & 0x0F) == 11);
@@ -204,6 +224,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (window.tmrMove.Running) {
                 LayNearlyFullBoard(window, argument + 1);
                 invariants.Rebase();
+                oracle.Rebase();
                 window.Log.clear();
             }
             continue;
@@ -229,7 +250,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             continue;
         }
-        check();
     }
     return 0;
 }

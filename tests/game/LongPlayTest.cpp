@@ -34,6 +34,7 @@ public:
     int LevelChanges = 0;
     int Bites = 0;
     int Walls = 0;
+    int Pauses = 0;
 
 private:
     bool Playing() const { return Window.tmrMove.Running; }
@@ -55,6 +56,24 @@ private:
     int Roll(int sides) { return std::uniform_int_distribution<int>(0, sides - 1)(Generator); }
 
     void Act() {
+        if (Window.State.Paused == FlagSet) {
+            // Held still: keys, turns and speeds must change nothing until it goes on.
+            switch (Roll(4)) {
+            case 0:
+                Window.PressKey(static_cast<std::int16_t>(Roll(120)));
+                break;
+            case 1:
+                Roll(2) == 0 ? Window.ClickLeft() : Window.ClickRight();
+                break;
+            case 2:
+                Window.ClickSpeed(Roll(3));
+                break;
+            default:
+                Window.ClickPause();
+                break;
+            }
+            return;
+        }
         if (!Playing()) {
             if (Roll(3) == 0) {
                 Window.ClickSpeed(Roll(3));
@@ -68,6 +87,8 @@ private:
         int choice = Roll(4000);
         if (choice == 0) {
             Window.ClickNewGame();
+        } else if (choice == 1) {
+            Pauses += Window.ClickPause() ? 1 : 0;
         } else if (choice < 40) {
             Window.PressKey(static_cast<std::int16_t>(Roll(120)));
         } else if (choice < 48) {
@@ -133,6 +154,7 @@ TEST(LongPlay, RandomGamesKeepEveryPromiseAfterEveryEvent) {
         EXPECT_GT(play.GameOvers, 0) << "seed " << seed;
         EXPECT_GT(play.Bites, 0) << "seed " << seed;
         EXPECT_GT(play.Walls, 0) << "seed " << seed;
+        EXPECT_GT(play.Pauses, 0) << "seed " << seed;
     }
 }
 

@@ -75,49 +75,65 @@ TEST_P(WindowInvariantsTest, NamesTheBrokenPromise) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WindowInvariantsTest,
-    testing::Values(FaultCase{"ScoreRisesByMoreThanTheApplesPoints", "", "", Tick,
-                              [](FakeMainWindow& window) { window.lblScore.Text = "3"; },
-                              "score went from 0 to 3 on an apple worth 2"},
-                    FaultCase{"ApplesLeaveTheirRange", "", "24", Tick,
-                              [](FakeMainWindow& window) { window.lblApples.Text = "25"; },
-                              "apples outside 0 to 24"},
-                    FaultCase{"IntervalChangesWithNoLevelChange", "", "", Tick,
-                              [](FakeMainWindow& window) { window.tmrMove.Interval = 110; },
-                              "interval went from 250 to 110 with no level change"},
-                    FaultCase{"LevelChangeKeepsTheInterval", "", "24", Tick,
-                              [](FakeMainWindow& window) { window.tmrMove.Interval = 250; },
-                              "interval went from 250 to 250 at a level change"},
-                    FaultCase{"WallTakesTwoLives", "", "", IntoTheTopWall,
-                              [](FakeMainWindow& window) { window.lblLives.Text = "1"; },
-                              "a wall took lives from 3 to 1"},
-                    FaultCase{"WallShowsTheBiteBox", "", "", IntoTheTopWall,
-                              [](FakeMainWindow& window) {
-                                  std::get<MessageCall>(window.Log[1]).Title = "Chomp!";
-                              },
-                              "a wall showed \"Chomp!\""},
-                    FaultCase{"LostLifeShowsTwoBoxes", "", "", IntoTheTopWall,
-                              [](FakeMainWindow& window) { window.Log.push_back(window.Log[1]); },
-                              "a wall showed 2 boxes"},
-                    FaultCase{"GameOverNamesTheWrongCrash", "1", "", IntoTheTopWall,
-                              [](FakeMainWindow& window) {
-                                  std::get<MessageCall>(window.Log[1]).Prompt =
-                                      "Chomp! That stings. At least you got 0 points.";
-                              },
-                              "a wall showed \"Game Over\""},
-                    FaultCase{"TickPlotsFourDots", "", "", Tick,
-                              [](FakeMainWindow& window) { // the tick drew the head and an apple
-                                  window.Log.push_back(window.Log[0]);
-                                  window.Log.push_back(window.Log[0]);
-                              },
-                              "a tick plotted 4 dots"},
-                    FaultCase{"CounterMovesAfterGameOver", "1", "",
-                              [](FakeMainWindow& window, WindowInvariants& invariants) {
-                                  IntoTheTopWall(window, invariants);
-                                  Checked(window, invariants);
-                                  window.ClickSpeed(0);
-                              },
-                              [](FakeMainWindow& window) { window.lblScore.Text = "5"; },
-                              "a counter changed with no New Game and no tick"}),
+    testing::Values(
+        FaultCase{"ScoreRisesByMoreThanTheApplesPoints", "", "", Tick,
+                  [](FakeMainWindow& window) { window.lblScore.Text = "3"; },
+                  "score went from 0 to 3 on an apple worth 2"},
+        FaultCase{"ApplesLeaveTheirRange", "", "24", Tick,
+                  [](FakeMainWindow& window) { window.lblApples.Text = "25"; },
+                  "apples outside 0 to 24"},
+        FaultCase{"IntervalChangesWithNoLevelChange", "", "", Tick,
+                  [](FakeMainWindow& window) { window.tmrMove.Interval = 110; },
+                  "interval went from 250 to 110 with no level change"},
+        FaultCase{"LevelChangeKeepsTheInterval", "", "24", Tick,
+                  [](FakeMainWindow& window) { window.tmrMove.Interval = 250; },
+                  "interval went from 250 to 250 at a level change"},
+        FaultCase{"WallTakesTwoLives", "", "", IntoTheTopWall,
+                  [](FakeMainWindow& window) { window.lblLives.Text = "1"; },
+                  "a wall took lives from 3 to 1"},
+        FaultCase{
+            "WallShowsTheBiteBox", "", "", IntoTheTopWall,
+            [](FakeMainWindow& window) { std::get<MessageCall>(window.Log[1]).Title = "Chomp!"; },
+            "a wall showed \"Chomp!\""},
+        FaultCase{"LostLifeShowsTwoBoxes", "", "", IntoTheTopWall,
+                  [](FakeMainWindow& window) { window.Log.push_back(window.Log[1]); },
+                  "a wall showed 2 boxes"},
+        FaultCase{"GameOverNamesTheWrongCrash", "1", "", IntoTheTopWall,
+                  [](FakeMainWindow& window) {
+                      std::get<MessageCall>(window.Log[1]).Prompt =
+                          "Chomp! That stings. At least you got 0 points.";
+                  },
+                  "a wall showed \"Game Over\""},
+        FaultCase{"TickPlotsFourDots", "", "", Tick,
+                  [](FakeMainWindow& window) { // the tick drew the head and an apple
+                      window.Log.push_back(window.Log[0]);
+                      window.Log.push_back(window.Log[0]);
+                  },
+                  "a tick plotted 4 dots"},
+        FaultCase{"CounterMovesAfterGameOver", "1", "",
+                  [](FakeMainWindow& window, WindowInvariants& invariants) {
+                      IntoTheTopWall(window, invariants);
+                      Checked(window, invariants);
+                      window.ClickSpeed(0);
+                  },
+                  [](FakeMainWindow& window) { window.lblScore.Text = "5"; },
+                  "a counter changed with no New Game and no tick"},
+        FaultCase{"TurnWhilePaused", "", "",
+                  [](FakeMainWindow& window, WindowInvariants& invariants) {
+                      window.ClickPause();
+                      Checked(window, invariants);
+                      window.PressKey(KeyCodeLeft);
+                  },
+                  [](FakeMainWindow& window) { window.State.Direction = HeadingRight; },
+                  "the snake turned while paused"},
+        FaultCase{"TimerRunsWhilePaused", "", "",
+                  [](FakeMainWindow& window, WindowInvariants&) { window.ClickPause(); },
+                  [](FakeMainWindow& window) { window.tmrMove.Running = true; },
+                  "the timer runs while paused"},
+        FaultCase{"PauseMovesTheApple", "", "",
+                  [](FakeMainWindow& window, WindowInvariants&) { window.ClickPause(); },
+                  [](FakeMainWindow& window) { window.State.AppleX = 40; },
+                  "Pause moved the snake, the apple or the speed"}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.Name); });
 
 } // namespace

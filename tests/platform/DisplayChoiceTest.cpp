@@ -1,9 +1,15 @@
 #include "platform/DisplayChoice.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <vector>
 
 namespace quibbit {
@@ -146,6 +152,73 @@ INSTANTIATE_TEST_SUITE_P(
                      std::nullopt},
         PlatformCase{
             "the player's option", GnomeOnWayland, {"-platform", "wayland"}, std::nullopt}));
+
+// A directory of X display sockets of the test's own, with display 7 listening.
+class DisplayProbeTest : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/quibbit-probe-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        Directory = pattern;
+        Listening = socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(Listening, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::string path = Directory + "/X7";
+        path.copy(address.sun_path, sizeof(address.sun_path) - 1);
+        ASSERT_EQ(bind(Listening, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+        ASSERT_EQ(listen(Listening, 4), 0);
+    }
+    void TearDown() override {
+        close(Listening);
+        unlink((Directory + "/X7").c_str());
+        rmdir(Directory.c_str());
+    }
+
+    std::string Directory;
+    int Listening = -1;
+};
+
+TEST_F(DisplayProbeTest, TellsAServerFromNone) {
+    EXPECT_EQ(ProbeLocalDisplay(":7", Directory).Result, DisplayProbe::Outcome::Answers);
+    EXPECT_EQ(ProbeLocalDisplay("unix:7.0", Directory).Result, DisplayProbe::Outcome::Answers);
+    EXPECT_EQ(ProbeLocalDisplay(":8", Directory).Result, DisplayProbe::Outcome::NoServer);
+    EXPECT_EQ(ProbeLocalDisplay("otherhost:7", Directory).Result, DisplayProbe::Outcome::NoServer);
+    EXPECT_EQ(ProbeLocalDisplay(":x", Directory).Result, DisplayProbe::Outcome::NoServer);
+}
+
+// With no file descriptor left the probe says so, and the line names the display and the
+// reason instead of claiming that none is reachable.
+TEST_F(DisplayProbeTest, SaysWhatFailedWhenNoConnectionCanBeMade) {
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+    const int lowestFree = dup(0);
+    ASSERT_GE(lowestFree, 0);
+    close(lowestFree);
+    rlimit none = before;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    const DisplayProbe probe = ProbeLocalDisplay(":7", Directory);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
+
+    EXPECT_EQ(probe.Result, DisplayProbe::Outcome::Failed);
+    EXPECT_EQ(probe.Reason, "Too many open files");
+    const DisplayChoice choice{":7", std::nullopt, std::nullopt, std::nullopt};
+    EXPECT_EQ(StartFailureLine(choice, probe, ""),
+              "quibbit: cannot open a window: cannot connect to the X display :7: Too many open "
+              "files");
+}
+
+TEST(StartFailureLine, NamesTheToolkitsWordsWhenTheDisplayAnswers) {
+    const DisplayChoice choice{":7", std::nullopt, std::nullopt, std::nullopt};
+    const DisplayProbe answers{DisplayProbe::Outcome::Answers, ""};
+    EXPECT_EQ(StartFailureLine(choice, answers, "could not connect to display :7"),
+              "quibbit: cannot open a window: the X display :7 answers, but the connection to it "
+              "failed (could not connect to display :7)");
+    EXPECT_EQ(StartFailureLine(choice, DisplayProbe{}, "anything"), NoDisplayLine(choice));
+    const DisplayChoice wayland{":7", "wayland-0", "wayland", std::nullopt};
+    EXPECT_EQ(StartFailureLine(wayland, answers, ""), NoDisplayLine(wayland));
+}
 
 } // namespace
 } // namespace quibbit

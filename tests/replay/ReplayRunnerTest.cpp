@@ -23,6 +23,18 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// The tool's error line at most, its line break aside, and the path in it.
+constexpr std::size_t LineCharacters = 200;
+constexpr std::size_t PathCharacters = 80;
+
+// No control character and nothing but ASCII: the tool escapes the rest of what it quotes.
+bool Printable(const std::string& line) {
+    return std::all_of(line.begin(), line.end(), [](char character) {
+        const auto byte = static_cast<unsigned char>(character);
+        return byte >= 0x20U && byte < 0x7FU;
+    });
+}
+
 std::string RunScript(const std::string& text) {
     std::ostringstream out;
     ReplayRunner::Run(ReplayScript::Parse(text), out);
@@ -34,11 +46,11 @@ TEST(ReplayRunnerTest, PrintsTheDesignedWindowInTheFixedKeyOrder) {
     EXPECT_EQ(RunScript(R"({"rng": [], "events": [["tick"]]})"),
               R"({"ev":["tick"],"state":{"MaxLength":0,"SnakeLength":0,"HeadX":0,"HeadY":0,)"
               R"("AppleX":0,"AppleY":0,"PointsPerApple":0,"Direction":0,"Crashed":0,)"
-              R"("KeyTaken":0,"GrowthPerApple":0},"body":[],)"
+              R"("KeyTaken":0,"GrowthPerApple":0,"Paused":0},"body":[],)"
               R"("labels":{"lblApples":"0","lblLives":"3","lblScore":"0"},)"
               R"("timer":[false,250],"enabled":{"cmdLeft":false,"cmdRight":false,)"
               R"("mnuSpeed0":true,"mnuSpeed1":true,"mnuSpeed2":true},)"
-              R"("checked":[false,true,false],"log":[]})"
+              R"("checked":[false,true,false],"pause":[false,false],"log":[]})"
               "\n");
 }
 
@@ -87,7 +99,8 @@ struct ToolCase {
     // When set, the only argument is a file holding this text.
     const char* FileText;
     int Status;
-    const char* ErrorStart; // the whole of stderr is one line starting with this
+    // The whole of stderr is one line starting with this, FILE standing for the file's path.
+    const char* ErrorStart;
     std::size_t OutputLines;
 };
 
@@ -95,6 +108,7 @@ class ReplayRunnerMain : public ::testing::TestWithParam<ToolCase> {};
 
 TEST_P(ReplayRunnerMain, ExitsWithTheStatusAndAtMostOneErrorLine) {
     std::vector<std::string> arguments = GetParam().Arguments;
+    std::string errorStart = GetParam().ErrorStart;
     if (GetParam().FileText != nullptr) {
         // Named after the case, so that cases running side by side do not share a file.
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -102,6 +116,13 @@ TEST_P(ReplayRunnerMain, ExitsWithTheStatusAndAtMostOneErrorLine) {
         std::string path = ::testing::TempDir() + "quibbit-replay-" + name + ".json";
         std::ofstream(path, std::ios::binary) << GetParam().FileText;
         arguments = {path};
+        // A long path is shown by its end.
+        if (const std::size_t file = errorStart.find("FILE"); file != std::string::npos) {
+            errorStart.replace(file, 4,
+                               path.size() <= PathCharacters
+                                   ? path
+                                   : "..." + path.substr(path.size() - PathCharacters + 3));
+        }
     }
     std::ostringstream out;
     std::ostringstream err;
@@ -114,8 +135,10 @@ TEST_P(ReplayRunnerMain, ExitsWithTheStatusAndAtMostOneErrorLine) {
     if (GetParam().Status == 0) {
         EXPECT_EQ(error, "");
     } else {
-        EXPECT_EQ(error.rfind(GetParam().ErrorStart, 0), 0U) << error;
+        EXPECT_EQ(error.rfind(errorStart, 0), 0U) << error;
         EXPECT_EQ(error.find('\n'), error.size() - 1) << error;
+        EXPECT_LE(error.size(), LineCharacters + 1) << error;
+        EXPECT_TRUE(Printable(error.substr(0, error.size() - 1))) << error;
     }
 }
 
@@ -145,9 +168,43 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  R"({"rng": [], "events": [["tick"], ["new"]]})",
                  2,
-                 R"(quibbit-replay: event 1 ["new"]: ran out of random numbers)",
-                 1}),
+                 R"(quibbit-replay: FILE: event 1 ["new"]: ran out of random numbers)",
+                 1},
+        // A path too long for a line is shown by its end.
+        ToolCase{"LongPath",
+                 {"/nonexistent/" + std::string(4000, 'a') + "/replay.json"},
+                 nullptr,
+                 2,
+                 "quibbit-replay: ...aaaa",
+                 0},
+        ToolCase{"ControlCharactersInThePath",
+                 {"/nonexistent/\x1b[2J\x1b]0;title\x07\xff\xfe.json"},
+                 nullptr,
+                 2,
+                 R"(quibbit-replay: /nonexistent/\x1b[2J\x1b]0;title\x07\xff\xfe.json: )",
+                 0},
+        // The parser quotes the bytes it stopped at.
+        ToolCase{"ControlCharactersInTheScript",
+                 {},
+                 "{\"rng\": \x1b[31m\x9b\xc2\x9b\xed\xa0\x80}",
+                 2,
+                 "quibbit-replay: FILE: not valid JSON: ",
+                 0}),
     [](const ::testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.Name); });
+
+TEST(ReplayRunnerTest, RefusesAScriptWithANulByteAndWhatFollowsIt) {
+    std::string path = ::testing::TempDir() + "quibbit-replay-nul.json";
+    const std::string script = R"({"rng": [0, 0], "events": [["new"]]})";
+    std::ofstream(path, std::ios::binary) << script << '\0' << std::string(100000, '#');
+    std::ostringstream out;
+    std::ostringstream err;
+
+    EXPECT_EQ(ReplayRunner::Main({path}, out, err), 2);
+    EXPECT_EQ(err.str(), "quibbit-replay: " + path + ": a NUL byte at offset " +
+                             std::to_string(script.size()) + "; a script is JSON text\n");
+    EXPECT_EQ(out.str(), "");
+    std::remove(path.c_str());
+}
 
 TEST(ReplayRunnerTest, RunsAFileOfTheLargestSizeAndNoLarger) {
     std::string path = ::testing::TempDir() + "quibbit-replay-largest.json";

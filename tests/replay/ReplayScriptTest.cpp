@@ -216,14 +216,14 @@ INSTANTIATE_TEST_SUITE_P(
         LongInput{"EventName", R"({"rng": [], "events": [[")", "a", R"("]]})",
                   "event 0 [\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...: unknown event "
                   "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...; known: new, speed, left, right, "
-                  "key, tick"},
+                  "key, tick, pause"},
         // Cut between whole characters: 'a' then two-byte ones.
         LongInput{"MultiByteName", R"({"rng": [], "events": [["a)", "\u00e9", R"("]]})",
                   "event 0 [\"a\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"
                   "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9...: unknown event \"a"
                   "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"
                   "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9...; known: new, speed, left, "
-                  "right, key, tick"},
+                  "right, key, tick, pause"},
         LongInput{"Arguments", R"({"rng": [], "events": [["new")", ", 0", "]]}",
                   "event 0 [\"new\",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0...: \"new\" takes no "
                   "argument"},

@@ -22,7 +22,7 @@ WALL_PROMPT = "Oww. Those walls are hard. Maybe you shouldn't run into them anym
 WALL_OVER = "Splat! That hurt. Oh well. At least you got 0 points."
 BITE_OVER = "Chomp! That stings. At least you got 0 points."
 
-NEW, LEFT, RIGHT, TICK = ["new"], ["left"], ["right"], ["tick"]
+NEW, LEFT, RIGHT, TICK, PAUSE = ["new"], ["left"], ["right"], ["tick"], ["pause"]
 
 
 def speed(index):
@@ -241,12 +241,70 @@ def key_limits():
     return randoms, events, check
 
 
+def pause_and_resume():
+    randoms = flat(apple_at(1, 1), apple_at(1, 1), apple_at(50, 24), apple_at(1, 24))
+    events = [
+        PAUSE,  # 0: no game, disabled
+        NEW,  # 1
+        TICK,  # 2
+        PAUSE,  # 3: paused
+        TICK,  # 4: stopped timer, nothing
+        LEFT,  # 5: disabled, nothing
+        key(37),  # 6: no key counts, none is taken
+        speed(0),  # 7: still disabled
+        PAUSE,  # 8: on again
+        key(37),  # 9: the first key after the pause turns
+        TICK,  # 10
+        PAUSE,  # 11
+        NEW,  # 12: starts running
+    ] + ticks(25) * 3 + [PAUSE]  # three walls, game over, then the item is off
+
+    def check(lines):
+        def unchanged(index):
+            return lines[index]["log"] == [] and without_event(lines[index]) == without_event(
+                lines[index - 1]
+            )
+
+        assert_no_game(lines[0])
+        assert lines[0]["state"]["SnakeLength"] == 0
+        assert lines[1]["pause"] == [True, False] and head(lines[2]) == (25, 1)
+        paused = lines[3]
+        assert paused["log"] == [] and paused["state"]["Paused"] == -1
+        assert paused["pause"] == [True, True] and paused["timer"] == [False, 250]
+        assert paused["enabled"] == {
+            "cmdLeft": False,
+            "cmdRight": False,
+            "mnuSpeed0": False,
+            "mnuSpeed1": False,
+            "mnuSpeed2": False,
+        }
+        assert head(paused) == (25, 1) and paused["body"] == lines[2]["body"]
+        assert all(unchanged(index) for index in range(4, 8))
+        resumed = lines[8]
+        assert resumed["log"] == [] and resumed["pause"] == [True, False]
+        assert resumed["timer"] == [True, 250] and resumed["enabled"] == lines[2]["enabled"]
+        assert without_event(resumed) == without_event(lines[2])
+        assert state_of(lines[9], "Direction", "KeyTaken") == (3, -1)
+        assert head(lines[10]) == (26, 1)
+        assert lines[11]["pause"] == [True, True]
+        fresh = lines[12]
+        assert ["clear"] in fresh["log"] and head(fresh) == (25, 0)
+        assert fresh["pause"] == [True, False] and fresh["timer"] == [True, 250]
+        assert fresh["state"]["Paused"] == 0
+        assert messages(lines[-2]) == [[WALL_OVER, "Game Over"]]
+        assert_no_game(lines[-2])
+        assert unchanged(len(lines) - 1)
+
+    return randoms, events, check
+
+
 GOLDENS = {
     "three-lives": three_lives,
     "level-change": level_change,
     "bite-and-wall-last-life": bite_and_wall_last_life,
     "leftover-slot": leftover_slot,
     "key-limits": key_limits,
+    "pause-and-resume": pause_and_resume,
 }
 
 # Inputs the tool must refuse; out-of-randoms also keeps the lines of the events before.
@@ -276,6 +334,7 @@ def without_event(line):
 
 def assert_no_game(line):
     assert line["timer"][0] is False
+    assert line["pause"] == [False, False] and line["state"]["Paused"] == 0
     assert line["enabled"] == {
         "cmdLeft": False,
         "cmdRight": False,

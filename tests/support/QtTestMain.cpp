@@ -1,5 +1,7 @@
 // Runs GoogleTest inside a QApplication on the offscreen platform, so widget tests need no
 // display.
+#include "ui/Translations.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -32,5 +34,7 @@ int main(int argc, char* argv[]) {
     }
     qInstallMessageHandler(QuietOffscreenNotices);
     QApplication application(argc, argv);
+    // In the desktop's language, as the game itself starts.
+    quibbit::Translations::LoadForDesktop();
     return RUN_ALL_TESTS();
 }

@@ -5,8 +5,10 @@
 #include "fakes/ScriptedRandom.h"
 #include "platform/AppIdentity.h"
 #include "platform/qt/QtTimer.h"
+#include "support/AnnouncerPeer.h"
 #include "support/QtTimerPeer.h"
 #include "support/frmSnakePeer.h"
+#include "ui/Announcer.h"
 #include "ui/design/AccessibleTexts.h"
 #include "ui/frmAbout.h"
 #include "ui/frmInstructions.h"
@@ -91,6 +93,46 @@ protected:
         return items;
     }
 };
+
+// The accessible names an announcer had each time it appeared.
+class ShownAnnouncements : public QObject {
+public:
+    explicit ShownAnnouncements(QWidget& announcer) { announcer.installEventFilter(this); }
+
+    QStringList Texts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            Texts << static_cast<QWidget*>(watched)->accessibleName();
+        }
+        return false;
+    }
+};
+
+TEST(AnnouncerTest, AppearsAsANotificationForEachTextAndTheKeptOnesEachInTurn) {
+    QWidget window;
+    auto* announcer = new Announcer(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ShownAnnouncements shown(*announcer);
+    EXPECT_EQ(Access(announcer)->role(), QAccessible::Notification);
+
+    // With no one listening, nothing.
+    announcer->Announce("unheard", AnnouncementTopic::Counters);
+    EXPECT_TRUE(shown.Texts.isEmpty());
+
+    AnnouncerPeer::Offer(*announcer, "a", AnnouncementTopic::Counters);
+    AnnouncerPeer::Offer(*announcer, "b", AnnouncementTopic::Counters);
+    AnnouncerPeer::Offer(*announcer, "c", AnnouncementTopic::Pause);
+    AnnouncerPeer::Offer(*announcer, "d", AnnouncementTopic::Counters);
+
+    EXPECT_EQ(shown.Texts, QStringList({"a"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.Texts.size() == 3; }, 10000));
+    EXPECT_EQ(shown.Texts, QStringList({"a", "d", "c"}));
+    EXPECT_EQ(announcer->size(), QSize(0, 0));
+    EXPECT_EQ(announcer->focusPolicy(), Qt::NoFocus);
+}
 
 TEST_F(AccessibilityTest, CountersReadAsCaptionAndValueWithTheValueAsText) {
     struct Counter {
@@ -259,9 +301,44 @@ TEST_F(HelpWindowAccessibilityTest, HelpWindowsReadAsDialogsWithTheirTextsAndTab
         ASSERT_FALSE(chain.empty());
         EXPECT_EQ(chain.back()->objectName(), "cmdOK");
     }
+    // Readers skip a label of a word or two, or one the window's title holds: the first line
+    // says the title and the version together.
     const QStringList aboutTexts = StaticTexts(Access(about));
+    EXPECT_EQ(aboutTexts[0], "Quibbit, Version 1.0.1");
     EXPECT_EQ(aboutTexts[1], "Version 1.0.1");
-    EXPECT_TRUE(StaticTexts(Access(instructions)).front().endsWith("at a higher speed."));
+    // The instructions read a passage a line, with no runs of spaces between them.
+    const QString instructionsText = StaticTexts(Access(instructions)).front();
+    EXPECT_TRUE(instructionsText.endsWith("at a higher speed."));
+    EXPECT_FALSE(instructionsText.contains(QStringLiteral("  ")));
+    EXPECT_EQ(instructionsText.count(QLatin1Char('\n')), 4); // five passages
+}
+
+TEST(PassageAccessibleTest, InstructionsReadAPassageALineEachBelowTheOneBefore) {
+    frmInstructions instructions;
+    instructions.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&instructions));
+    QAccessibleInterface* label = Access(instructions.findChild<QLabel*>("Label1"));
+    QAccessibleTextInterface* text = label->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(WholeText(label), label->text(QAccessible::Name));
+
+    QStringList lines;
+    int previousBottom = -1;
+    for (int offset = 0; offset < text->characterCount();) {
+        int start = 0;
+        int end = 0;
+        lines << text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end).trimmed();
+        const QRect first = text->characterRect(start);
+        EXPECT_GE(first.top(), previousBottom) << lines.back().toStdString();
+        EXPECT_EQ(first, text->characterRect(end - 2)) << "one band a passage";
+        previousBottom = first.bottom();
+        offset = std::max(end, offset + 1);
+    }
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], "You are a snake (green line) trying to eat the apples (red dots).");
+    EXPECT_EQ(lines[3], "You have three lives.");
+    // The label shows the text as designed.
+    EXPECT_TRUE(instructions.findChild<QLabel*>("Label1")->text().contains(QString(40, ' ')));
 }
 
 } // namespace

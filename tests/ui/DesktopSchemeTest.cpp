@@ -1,6 +1,6 @@
 // Run by CTest on a real X server under a desktop's own dark scheme (qt6ct's, or GTK's through
 // its platform theme): the program's set-up makes every text of the three windows, and of an
-// open menu, read on its own face.
+// open menu and a message box, read on its own face.
 #include "SchemeFixture.h"
 #include "ui/AppWindows.h"
 
@@ -21,6 +21,7 @@ TEST_F(DesktopSchemeTest, EveryTextReadsOnItsOwnFace) {
     ShowAll();
     ExpectEveryTextReads();
     ExpectMenuItemsRead(*Snake, *Snake->findChild<QMenu*>(QStringLiteral("mnuSpeedHeader")));
+    ExpectGameMessageReads(*Snake);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "ui/FittedButton.h"
 #include "ui/FittedFont.h"
 #include "ui/FittedLabel.h"
+#include "ui/Translations.h"
+#include "ui/design/FontFit.h"
 #include "ui/frmAbout.h"
 #include "ui/frmInstructions.h"
 #include "ui/frmSnake.h"
@@ -13,8 +15,10 @@
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <map>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace quibbit {
@@ -91,27 +95,42 @@ protected:
     Geometries DesignedBoxes;
 };
 
-TEST_P(FontTableTest, EveryTextFitsItsBoxAndNoBoxMoves) {
-    OpenWindows windows;
-    EXPECT_EQ(windows.Boxes(), DesignedBoxes);
-    ASSERT_EQ(windows.Labels.size(), 11U); // six in the main window, one and four in the others
-    ASSERT_EQ(windows.Buttons.size(), 4U);
+// Every label and button of the open windows holds its text at the desktop's size or below it;
+// beyond the floor only where allowed. Returns the label drawn smallest against the desktop's
+// size, and that size.
+std::pair<QString, double> ExpectEveryTextFits(const OpenWindows& windows, double desktopSize,
+                                               bool floorAllowed) {
+    std::pair<QString, double> tightest{QString(), desktopSize};
     for (const auto& [name, label] : windows.Labels) {
         const QFont shown = label->ShownFont();
         const QRect area = label->contentsRect();
         const QRect needed =
             QFontMetrics(shown).boundingRect(area, label->ShownFlags(), label->ShownText());
-        EXPECT_TRUE(area.contains(needed) || shown.pointSizeF() <= 6.0)
+        EXPECT_TRUE(area.contains(needed) || (floorAllowed && shown.pointSizeF() <= 6.0))
             << name.toStdString() << " needs " << needed.width() << "x" << needed.height() << " in "
             << area.width() << "x" << area.height();
-        EXPECT_LE(shown.pointSizeF(), GetParam()) << name.toStdString();
+        EXPECT_LE(shown.pointSizeF(), desktopSize) << name.toStdString();
+        if (shown.pointSizeF() < tightest.second) {
+            tightest = {name, shown.pointSizeF()};
+        }
     }
     for (const auto& [name, button] : windows.Buttons) {
         const QRect area = button->CaptionArea();
+        const QFont shown = button->ShownFont();
         const QRect needed =
-            QFontMetrics(button->ShownFont()).boundingRect(area, Qt::AlignCenter, button->text());
+            QFontMetrics(shown).boundingRect(area, Qt::AlignCenter, button->text());
         EXPECT_TRUE(area.contains(needed)) << name.toStdString();
+        EXPECT_TRUE(floorAllowed || shown.pointSizeF() > 6.0) << name.toStdString();
     }
+    return tightest;
+}
+
+TEST_P(FontTableTest, EveryTextFitsItsBoxAndNoBoxMoves) {
+    OpenWindows windows;
+    EXPECT_EQ(windows.Boxes(), DesignedBoxes);
+    ASSERT_EQ(windows.Labels.size(), 11U); // six in the main window, one and four in the others
+    ASSERT_EQ(windows.Buttons.size(), 4U);
+    ExpectEveryTextFits(windows, GetParam(), true);
 }
 
 // The texts of the main window that belong together.
@@ -138,6 +157,45 @@ INSTANTIATE_TEST_SUITE_P(DesktopPointSizes, FontTableTest,
                          testing::Values(8.0, 9.0, 10.0, 11.0, 12.0),
                          [](const testing::TestParamInfo<double>& info) {
                              return std::to_string(static_cast<int>(info.param)) + "pt";
+                         });
+
+// Each translation at each desktop size: every text in its designed box, none at the floor.
+class TranslatedFontTableTest : public testing::TestWithParam<std::tuple<const char*, double>> {
+protected:
+    void SetUp() override {
+        DesktopFont = QApplication::font();
+        ASSERT_TRUE(Translations::Load(QString::fromLatin1(std::get<0>(GetParam()))));
+        QFont font = DesktopFont;
+        font.setPointSizeF(std::get<1>(GetParam()));
+        QApplication::setFont(font);
+    }
+    void TearDown() override {
+        QApplication::setFont(DesktopFont);
+        Translations::LoadForDesktop();
+    }
+
+    QFont DesktopFont;
+};
+
+TEST_P(TranslatedFontTableTest, EveryTextFitsItsBoxAboveTheFloor) {
+    OpenWindows windows;
+    ASSERT_EQ(windows.Labels.size(), 11U);
+    ASSERT_EQ(windows.Buttons.size(), 4U);
+    const auto [name, size] = ExpectEveryTextFits(windows, std::get<1>(GetParam()), false);
+    EXPECT_GT(size, ReadablePointSize) << name.toStdString();
+    if (!name.isEmpty()) {
+        std::cout << "tightest: " << name.toStdString() << " at " << size << " pt\n";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndSizes, TranslatedFontTableTest,
+                         testing::Combine(testing::Values("de", "es", "fr", "it", "pl", "pt_BR",
+                                                          "ru"),
+                                          testing::Values(8.0, 9.0, 10.0, 11.0, 12.0)),
+                         [](const testing::TestParamInfo<std::tuple<const char*, double>>& info) {
+                             return std::string(std::get<0>(info.param)) + "_" +
+                                    std::to_string(static_cast<int>(std::get<1>(info.param))) +
+                                    "pt";
                          });
 
 // A font in which the captions would shrink each by its own amount, alone: "Apples:" has more

@@ -4,17 +4,21 @@
 // text's area shows and the contrast of its strongest pixel against that face.
 #include "fakes/ScriptedRandom.h"
 #include "platform/ProjectIdentity.h"
+#include "platform/qt/QtMessageBox.h"
 #include "ui/ReadableScheme.h"
 #include "ui/design/Contrast.h"
 #include "ui/frmAbout.h"
 #include "ui/frmInstructions.h"
 #include "ui/frmSnake.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -60,7 +64,7 @@ inline Seen Look(QWidget& widget, const QRect& area) {
 
 // Inside the frame and the button's bevel, where only the face and the text are.
 inline QRect TextArea(QWidget& widget) {
-    if (auto* button = qobject_cast<QPushButton*>(&widget)) {
+    if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
         return button->rect().adjusted(6, 6, -6, -6);
     }
     return qobject_cast<QLabel*>(&widget)->contentsRect();
@@ -137,6 +141,29 @@ inline void ExpectMenuItemsRead(QWidget& window, QMenu& menu) {
     }
     menu.hide();
     menu.actions().front()->setEnabled(true);
+}
+
+// The game's own message box, read while it is open and then closed with its OK.
+inline void ExpectGameMessageReads(QWidget& parent) {
+    QtMessageBox messages(&parent);
+    int read = 0;
+    QTimer::singleShot(0, [&read] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->isVisible() && !label->text().isEmpty()) {
+                EXPECT_GE(Look(*label, label->contentsRect()).Contrast, ReadableContrast)
+                    << label->text().toStdString();
+                ++read;
+            }
+        }
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        EXPECT_GE(Look(*ok, TextArea(*ok)).Contrast, ReadableContrast);
+        ok->click();
+    });
+    messages.ShowMessage("You crashed!", "Splat!");
+    EXPECT_GE(read, 1);
 }
 
 } // namespace quibbit

@@ -3,7 +3,6 @@
 #include "SchemeFixture.h"
 #include "platform/qt/QtBoardSurface.h"
 
-#include <QMessageBox>
 #include <QStyle>
 #include <array>
 
@@ -118,15 +117,7 @@ TEST_P(DarkSchemeTest, MenusAndBoxesRead) {
     // And as drawn: an open menu with a disabled item, and a message box.
     Snake = &Show(std::make_unique<frmSnake>(Randoms));
     ExpectMenuItemsRead(*Snake, *Snake->findChild<QMenu*>(QStringLiteral("mnuSpeedHeader")));
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Splat!"), QStringLiteral("You crashed!"),
-                    QMessageBox::Ok, Snake);
-    box.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-    for (QLabel* label : box.findChildren<QLabel*>()) {
-        if (label->isVisible() && !label->text().isEmpty()) {
-            EXPECT_GE(Look(*label, label->contentsRect()).Contrast, ReadableContrast);
-        }
-    }
+    ExpectGameMessageReads(*Snake);
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, DarkSchemeTest, testing::ValuesIn(DarkSchemes),

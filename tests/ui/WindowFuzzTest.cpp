@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QWindow>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -50,7 +51,7 @@ struct KeyStroke {
 
 // What a player presses: the arrows, the shortcuts, the keys a button or a box takes, Tab, the
 // menus' access keys, and a key no one handles.
-const std::array<KeyStroke, 16> Keys = {{
+const std::array<KeyStroke, 18> Keys = {{
     {Qt::Key_Left, Qt::NoModifier},
     {Qt::Key_Right, Qt::NoModifier},
     {Qt::Key_Left, Qt::ShiftModifier},
@@ -67,12 +68,18 @@ const std::array<KeyStroke, 16> Keys = {{
     {Qt::Key_S, Qt::AltModifier},
     {Qt::Key_H, Qt::AltModifier},
     {Qt::Key_M, Qt::NoModifier},
+    {Qt::Key_P, Qt::NoModifier},
+    {Qt::Key_Pause, Qt::NoModifier},
 }};
 
-// What no step may change while a box is open: the game, the main window's counters and
-// speed, which help windows are open.
+// What no step may change while a box is open: the whole game (the body and the apple, the
+// points and the growth), the board, the main window's counters, interval and speed, which help
+// windows are open.
 struct Frozen {
-    std::array<std::int16_t, 6> Game{};
+    std::array<std::int16_t, 11> Game{};
+    std::vector<std::pair<std::int16_t, std::int16_t>> Body;
+    QImage Board;
+    std::int32_t Interval = 0;
     QString Apples;
     QString Lives;
     QString Score;
@@ -104,6 +111,52 @@ private:
     int Started = 0;
     int Ended = 0;
 };
+
+// A key and its modifiers pressed and released as QTest does, one event at a time with the
+// events it causes processed after each, but each sent only while the window lives: those
+// events can delete it (a help window closed by the key, or a deferred deletion coming due)
+// before the next, and QTest would go on sending to the deleted window.
+void KeyClick(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    const QPointer<QWindow> target(window);
+    const auto send = [&target](QEvent::Type type, int code, Qt::KeyboardModifiers held,
+                                const QString& text) {
+        if (target != nullptr) {
+            qt_handleKeyEvent(target, type, code, held, text);
+            QCoreApplication::processEvents();
+        }
+    };
+    static constexpr std::array<std::pair<Qt::Key, Qt::KeyboardModifier>, 3> ModifierKeys = {
+        {{Qt::Key_Shift, Qt::ShiftModifier},
+         {Qt::Key_Control, Qt::ControlModifier},
+         {Qt::Key_Alt, Qt::AltModifier}}};
+    Qt::KeyboardModifiers held;
+    for (const auto& [modifierKey, modifier] : ModifierKeys) {
+        if (modifiers.testFlag(modifier)) {
+            send(QEvent::KeyPress, modifierKey, held, {});
+            held |= modifier;
+        }
+    }
+    const char ascii = QTest::keyToAscii(key);
+    const QString text = ascii != 0 ? QString(QChar::fromLatin1(ascii)) : QString();
+    send(QEvent::KeyPress, key, modifiers, text);
+    send(QEvent::KeyRelease, key, modifiers, text);
+    for (auto modifierKey = ModifierKeys.rbegin(); modifierKey != ModifierKeys.rend();
+         ++modifierKey) {
+        if (modifiers.testFlag(modifierKey->second)) {
+            send(QEvent::KeyRelease, modifierKey->first, held, {});
+            held &= ~modifierKey->second;
+        }
+    }
+}
+
+// A press, then the release only if the press left the window alive.
+void MouseClick(QWindow* window, QPoint at) {
+    const QPointer<QWindow> target(window);
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    if (target != nullptr) {
+        QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+    }
+}
 
 // One session: a chain of steps, each queued before it acts, so that when a tick opens a message
 // box the next step runs inside the box's own event loop and can close it.
@@ -143,6 +196,7 @@ private:
         Windows.Start();
         Ticking.Watch(*Main());
         LastInterval.reset();
+        LastGrowth.reset();
     }
 
     int Roll(std::size_t sides) {
@@ -262,8 +316,10 @@ private:
             RunStraight(1 + Roll(60));
             break;
         case 14:
-        case 15:
             Autopilot(1 + Roll(150));
+            break;
+        case 15:
+            Autopilot(LevelTicks, true);
             break;
         case 16:
             CloseAWindow();
@@ -291,15 +347,14 @@ private:
         case 2: {
             const KeyStroke& stroke = Keys[static_cast<std::size_t>(Roll(Keys.size()))];
             Note("key " + KeyName(stroke) + " to the box");
-            QTest::keyClick(box.windowHandle(), stroke.Key, stroke.Modifiers);
+            KeyClick(box.windowHandle(), stroke.Key, stroke.Modifiers);
             break;
         }
         case 3:
         case 4: {
             QAbstractButton* ok = box.button(QMessageBox::Ok);
             Note("click the box's OK");
-            QTest::mouseClick(box.windowHandle(), Qt::LeftButton, {},
-                              ok->mapTo(&box, ok->rect().center()));
+            MouseClick(box.windowHandle(), ok->mapTo(&box, ok->rect().center()));
             break;
         }
         case 5:
@@ -341,7 +396,7 @@ private:
         }
         const KeyStroke& stroke = Keys[static_cast<std::size_t>(Roll(Keys.size()))];
         Note("key " + KeyName(stroke) + " to " + Name(window));
-        QTest::keyClick(window->windowHandle(), stroke.Key, stroke.Modifiers);
+        KeyClick(window->windowHandle(), stroke.Key, stroke.Modifiers);
     }
 
     void ClickTurnButton() {
@@ -355,16 +410,16 @@ private:
 
     static void ClickButton(QWidget& button) {
         QWidget* window = button.window();
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                          button.mapTo(window, button.rect().center()));
+        MouseClick(window->windowHandle(), button.mapTo(window, button.rect().center()));
     }
 
     void TriggerAction() {
         if (Main() == nullptr) {
             return;
         }
-        static const std::array<const char*, 6> actions = {
-            "mnuNewGame", "mnuSpeed0", "mnuSpeed1", "mnuSpeed2", "mnuInstructions", "mnuAbout"};
+        static const std::array<const char*, 7> actions = {
+            "mnuNewGame", "mnuSpeed0",       "mnuSpeed1", "mnuSpeed2",
+            "mnuPause",   "mnuInstructions", "mnuAbout"};
         const char* name = actions[static_cast<std::size_t>(Roll(actions.size()))];
         Note(std::string("trigger ") + name);
         Find<QAction>(Main(), name)->trigger();
@@ -379,8 +434,8 @@ private:
         const QList<QAction*> headers = bar->actions();
         QAction* header = headers[Roll(headers.size())];
         Note("click the menu " + header->text().toStdString());
-        QTest::mouseClick(Main()->windowHandle(), Qt::LeftButton, {},
-                          bar->mapTo(Main(), bar->actionGeometry(header).center()));
+        MouseClick(Main()->windowHandle(),
+                   bar->mapTo(Main(), bar->actionGeometry(header).center()));
         QPointer<QMenu> menu = header->menu();
         if (menu == nullptr || !menu->isVisible() || menu->windowHandle() == nullptr) {
             return;
@@ -388,8 +443,7 @@ private:
         const QList<QAction*> items = menu->actions();
         QAction* item = items[Roll(items.size())];
         Note("click its item " + item->text().toStdString());
-        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
-                          menu->actionGeometry(item).center());
+        MouseClick(menu->windowHandle(), menu->actionGeometry(item).center());
     }
 
     // Bursts note themselves once, not each tick.
@@ -425,10 +479,15 @@ private:
         }
     }
 
-    // Steers toward the apple by the buttons, a tick after each turn.
-    void Autopilot(int ticks) {
-        Note("autopilot for " + std::to_string(ticks) + " ticks");
-        for (int tick = 0; tick < ticks && Failure.empty() && Main() != nullptr; ++tick) {
+    // Steers toward the apple by the buttons, a tick after each turn; to the next level change
+    // if asked, which takes some 25 apples.
+    void Autopilot(int ticks, bool toLevelChange = false) {
+        Note("autopilot for " + std::to_string(ticks) + " ticks" +
+             (toLevelChange ? " or to a level change" : ""));
+        const int levelChanges = LevelChanges;
+        for (int tick = 0; tick < ticks && Failure.empty() && Main() != nullptr &&
+                           !(toLevelChange && LevelChanges > levelChanges);
+             ++tick) {
             if (!QtTimerPeer::IsRunning(frmSnakePeer::MoveTimer(*Main()))) {
                 return;
             }
@@ -482,8 +541,8 @@ private:
             ClickButton(*ok);
         }
         Main()->activateWindow();
-        QTest::keyClick(Main()->windowHandle(), about ? Qt::Key_A : Qt::Key_F1,
-                        about ? Qt::ControlModifier : Qt::NoModifier);
+        KeyClick(Main()->windowHandle(), about ? Qt::Key_A : Qt::Key_F1,
+                 about ? Qt::ControlModifier : Qt::NoModifier);
     }
 
     void CloseEverything() {
@@ -543,8 +602,14 @@ private:
     Frozen Freeze() const {
         const GameState& state = frmSnakePeer::Game(*Main());
         Frozen frozen;
-        frozen.Game = {state.HeadX,    state.HeadY,       state.Direction,
-                       state.KeyTaken, state.SnakeLength, state.AppleX};
+        frozen.Game = {state.HeadX,          state.HeadY,          state.Direction, state.KeyTaken,
+                       state.SnakeLength,    state.MaxLength,      state.AppleX,    state.AppleY,
+                       state.PointsPerApple, state.GrowthPerApple, state.Crashed};
+        for (int slot = 0; slot <= state.SnakeLength && slot < TrailSlots; ++slot) {
+            frozen.Body.emplace_back(state.TrailX[slot], state.TrailY[slot]);
+        }
+        frozen.Board = QtBoardSurfacePeer::Pixels(*Find<QtBoardSurface>(Main(), "picGame")).copy();
+        frozen.Interval = frmSnakePeer::MoveTimer(*Main()).TimerInterval();
         frozen.Apples = Find<QLabel>(Main(), "lblApples")->text();
         frozen.Lives = Find<QLabel>(Main(), "lblLives")->text();
         frozen.Score = Find<QLabel>(Main(), "lblScore")->text();
@@ -597,6 +662,15 @@ private:
         const GameState& state = frmSnakePeer::Game(main);
         const bool playing = QtTimerPeer::IsRunning(frmSnakePeer::MoveTimer(main));
         const bool started = state.GrowthPerApple != 0;
+        // Paused, the game holds still: timer and turns off, speeds locked, Pause checked.
+        const bool paused = state.Paused == FlagSet;
+        auto* pause = Find<QAction>(&main, "mnuPause");
+        if ((paused && playing) || pause->isChecked() != paused ||
+            pause->isEnabled() != (playing || paused)) {
+            Fail("the Pause item disagrees with the game");
+            return;
+        }
+        CheckStillWhilePaused(paused);
         if (Find<QPushButton>(&main, "cmdLeft")->isEnabled() != playing ||
             Find<QPushButton>(&main, "cmdRight")->isEnabled() != playing) {
             Fail("the turn buttons disagree with the timer");
@@ -606,7 +680,7 @@ private:
         for (int index = 0; index < SpeedItemCount; ++index) {
             QAction* item = Find<QAction>(
                 &main, QStringLiteral("mnuSpeed%1").arg(index).toLatin1().constData());
-            if (item->isEnabled() == playing) {
+            if (item->isEnabled() == (playing || paused)) {
                 Fail("a speed item disagrees with the timer");
                 return;
             }
@@ -622,25 +696,50 @@ private:
             Fail("no speed item checked");
             return;
         }
-        CheckInterval(checked);
-        CheckCounters(state, playing, started, checked);
+        CheckInterval(state, playing || paused, checked);
+        CheckCounters(state, playing || paused, started, checked);
         if (wholeBoard) {
-            CheckBoard(main, state);
+            CheckBoard(main, state, playing || paused);
         }
     }
 
-    // The interval stays, drops 10 ms at a level change down to 50 ms, or becomes the chosen
-    // speed's.
-    void CheckInterval(int checked) {
+    // Nothing moves and no counter changes from one step to the next while paused.
+    void CheckStillWhilePaused(bool paused) {
+        if (!paused) {
+            WhilePaused.reset();
+            return;
+        }
+        Frozen now = Freeze();
+        now.HelpOpen = {};
+        if (WhilePaused && now != *WhilePaused) {
+            Fail("the game changed while paused");
+        }
+        WhilePaused = now;
+    }
+
+    // The interval drops 10 ms at each level change, down to 50 ms, and with no game running
+    // may become the chosen speed's; nothing else changes it. The growth a game holds counts
+    // its level changes, so ticks of the real timer between two checks count too.
+    void CheckInterval(const GameState& state, bool playing, int checked) {
         const std::int32_t interval = frmSnakePeer::MoveTimer(*Main()).TimerInterval();
         const std::int32_t before = LastInterval.value_or(DesignedTimerInterval);
+        const int growthBefore = LastGrowth.value_or(0);
         LastInterval = interval;
-        if (interval == before || interval == SpeedIntervalBase + SpeedIntervalStep * checked ||
-            (before > MinimumInterval && interval == before - IntervalStep)) {
+        LastGrowth = state.GrowthPerApple;
+        const int growthFrom = state.GrowthPerApple >= growthBefore && growthBefore != 0
+                                   ? growthBefore
+                                   : NewGameGrowth;
+        const int levelChanges = std::max(0, (state.GrowthPerApple - growthFrom) / GrowthStep);
+        std::int32_t expected = before;
+        for (int level = 0; level < levelChanges && expected > MinimumInterval; ++level) {
+            expected -= IntervalStep;
+        }
+        if (interval == expected ||
+            (!playing && interval == SpeedIntervalBase + SpeedIntervalStep * checked)) {
             return;
         }
         Fail("the interval went from " + std::to_string(before) + " to " +
-             std::to_string(interval));
+             std::to_string(interval) + " with " + std::to_string(levelChanges) + " level changes");
     }
 
     // Every level holds 25 apples, so the counters follow from the points and growth the game
@@ -691,7 +790,7 @@ private:
     // Each pixel that one cell's dot alone covers shows the snake's colour if the cell is on
     // the body, red on the apple and the background elsewhere; so does each pixel no dot covers.
     // Where two dots overlap, either may show.
-    void CheckBoard(frmSnake& main, const GameState& state) {
+    void CheckBoard(frmSnake& main, const GameState& state, bool playing) {
         auto* board = Find<QtBoardSurface>(&main, "picGame");
         const QImage& image = QtBoardSurfacePeer::Pixels(*board);
         if (image.size() != OwnersSize) {
@@ -711,6 +810,16 @@ private:
         for (int slot = 0; slot < state.SnakeLength; ++slot) {
             if (auto cell = cellAt(state.TrailX[slot], state.TrailY[slot])) {
                 cells[*cell] = qRgb(0, 192, 0);
+            }
+        }
+        // A game ended by biting the cell the tail left on that tick: the tick drew the head,
+        // then erased the old tail, the same cell.
+        const int pastBody = state.SnakeLength;
+        if (!playing && state.GrowthPerApple != 0 && state.Crashed == FlagSet &&
+            state.SnakeLength == state.MaxLength && state.TrailX[pastBody] == state.HeadX &&
+            state.TrailY[pastBody] == state.HeadY) {
+            if (auto cell = cellAt(state.HeadX, state.HeadY)) {
+                cells[*cell] = backgroundColour.rgb();
             }
         }
         if (state.AppleX != NoAppleColumn || state.AppleY != NoAppleRow) {
@@ -740,6 +849,9 @@ private:
             }
         }
     }
+
+    // Enough for the autopilot to eat a level's apples.
+    static constexpr int LevelTicks = 2500;
 
     // Cells run one past the board's last column and row, where a crashed head is drawn.
     static constexpr int OwnerColumns = BoardColumns + 1;
@@ -772,7 +884,9 @@ private:
     AppWindows Windows{Randoms, Identity};
     QTimer Watchdog;
     std::optional<Frozen> InBox;
+    std::optional<Frozen> WhilePaused;
     std::optional<std::int32_t> LastInterval;
+    std::optional<int> LastGrowth;
     std::array<bool, 2> HelpOpen{};
     std::vector<int> Owners;
     QSize OwnersSize;
@@ -794,7 +908,9 @@ std::optional<long> FromEnvironment(const char* name) {
 constexpr int StepsPerSession = 400;
 
 TEST(WindowFuzz, RandomSessionsKeepTheWindowsTrueToTheRules) {
-    std::vector<unsigned> seeds = {1, 2, 3, 4, 5, 6};
+    // Besides a few small seeds, sessions that once failed: a bite on the cell the tail leaves
+    // at game over (401842220, 834883816), a key that closes the About window (725601202).
+    std::vector<unsigned> seeds = {1, 2, 3, 4, 5, 6, 401842220, 834883816, 725601202};
     const auto onlySeed = FromEnvironment("QUIBBIT_WINDOW_FUZZ_SEED");
     const auto seconds = FromEnvironment("QUIBBIT_WINDOW_FUZZ_SECONDS");
     if (onlySeed) {
@@ -838,6 +954,7 @@ TEST(WindowFuzz, RandomSessionsKeepTheWindowsTrueToTheRules) {
         EXPECT_GT(ticks, 1000);
         EXPECT_GT(boxes, 10);
         EXPECT_GT(gameOvers, 0);
+        EXPECT_GT(levelChanges, 0);
     }
 }
 

@@ -234,6 +234,108 @@ TEST_F(frmSnakeTest, AShortGameRunsToGameOverThroughTheRealTimerAndBoxes) {
     EXPECT_FALSE(QtTimerPeer::IsRunning(frmSnakePeer::MoveTimer(*Window)));
     EXPECT_FALSE(Find<QPushButton>("cmdLeft")->isEnabled());
     EXPECT_TRUE(Speed(2)->isEnabled());
+    EXPECT_FALSE(Find<QAction>("mnuPause")->isEnabled());
+    EXPECT_FALSE(Find<QAction>("mnuPause")->isChecked());
+}
+
+TEST_F(frmSnakeTest, PauseSitsBelowNewGameCheckableOnPAndThePauseKeyAndWaitsForAGame) {
+    QAction* pause = Find<QAction>("mnuPause");
+    const QList<QAction*> fileItems = Find<QMenu>("mnuFile")->actions();
+    ASSERT_EQ(fileItems.size(), 2);
+    EXPECT_EQ(fileItems[0], Find<QAction>("mnuNewGame"));
+    EXPECT_EQ(fileItems[1], pause);
+    EXPECT_EQ(pause->text(), "&Pause");
+    EXPECT_TRUE(pause->isCheckable());
+    EXPECT_EQ(pause->shortcuts(),
+              QList<QKeySequence>({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)}));
+    EXPECT_FALSE(pause->isEnabled());
+    QTest::keyClick(Window, Qt::Key_P);
+    EXPECT_FALSE(pause->isChecked());
+    EXPECT_EQ(frmSnakePeer::Game(*Window).Paused, FlagClear);
+}
+
+TEST_F(frmSnakeTest, PKeyPausesAndThePauseKeyGoesOnWithNoTurnQueuedBetween) {
+    QTest::keyClick(Window, Qt::Key_N, Qt::ControlModifier);
+    const GameState& game = frmSnakePeer::Game(*Window);
+    QtTimer& timer = frmSnakePeer::MoveTimer(*Window);
+
+    QTest::keyClick(Window, Qt::Key_P);
+
+    EXPECT_TRUE(Find<QAction>("mnuPause")->isChecked());
+    EXPECT_FALSE(QtTimerPeer::IsRunning(timer));
+    EXPECT_FALSE(Find<QPushButton>("cmdLeft")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>("cmdRight")->isEnabled());
+    EXPECT_FALSE(Speed(0)->isEnabled());
+    EXPECT_TRUE(Window->BoardDescription().startsWith("Paused. Snake 1 cell long"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(game.Direction, HeadingDown);
+
+    QTest::keyClick(Window, Qt::Key_Pause);
+
+    EXPECT_FALSE(Find<QAction>("mnuPause")->isChecked());
+    EXPECT_TRUE(QtTimerPeer::IsRunning(timer));
+    EXPECT_TRUE(Find<QPushButton>("cmdLeft")->isEnabled());
+    EXPECT_FALSE(Speed(0)->isEnabled());
+    EXPECT_FALSE(Window->BoardDescription().startsWith("Paused"));
+    EXPECT_EQ(game.Direction, HeadingDown);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(game.Direction, HeadingRight);
+}
+
+TEST_F(frmSnakeTest, GoingOnWaitsAWholeIntervalBeforeTheFirstTick) {
+    Speed(2)->trigger(); // 170 ms
+    Find<QAction>("mnuNewGame")->trigger();
+    QTimer& clock = QtTimerPeer::Source(frmSnakePeer::MoveTimer(*Window));
+    // Pause late in an interval, then go on at once.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.remainingTime() < 40; }, 2000));
+    QAction* pause = Find<QAction>("mnuPause");
+    pause->trigger();
+    pause->trigger();
+
+    EXPECT_TRUE(clock.isActive());
+    EXPECT_GT(clock.remainingTime(), 130);
+}
+
+TEST_F(frmSnakeTest, NewGameWhilePausedRunsAndNeitherHelpWindowsNorLosingFocusPause) {
+    Find<QAction>("mnuNewGame")->trigger();
+    Find<QAction>("mnuPause")->trigger();
+    Find<QAction>("mnuNewGame")->trigger();
+
+    EXPECT_FALSE(Find<QAction>("mnuPause")->isChecked());
+    EXPECT_TRUE(QtTimerPeer::IsRunning(frmSnakePeer::MoveTimer(*Window)));
+    EXPECT_TRUE(Find<QPushButton>("cmdLeft")->isEnabled());
+
+    Find<QAction>("mnuInstructions")->trigger();
+    Find<QAction>("mnuAbout")->trigger();
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    EXPECT_FALSE(Window->isActiveWindow());
+    EXPECT_TRUE(QtTimerPeer::IsRunning(frmSnakePeer::MoveTimer(*Window)));
+    EXPECT_EQ(frmSnakePeer::Game(*Window).Paused, FlagClear);
+}
+
+TEST_F(frmSnakeTest, FocusComesBackToTheBoardAfterABoxThatCameWhileAMenuWasOpen) {
+    BoxCloser closer(frmSnakePeer::MoveTimer(*Window));
+    Speed(0)->trigger();
+    Find<QAction>("mnuNewGame")->trigger();
+    Board().setFocus();
+    QTest::mouseClick(Find<QPushButton>("cmdLeft"), Qt::LeftButton); // along the top wall
+    Board().setFocus();
+    QTest::keyClick(Window, Qt::Key_F, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.Boxes.empty(); }, 5000));
+    Window->activateWindow(); // as the window manager does once the box is gone
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window));
+
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Board().hasFocus(); }, 2000))
+        << "focus on "
+        << (QApplication::focusWidget() != nullptr
+                ? QApplication::focusWidget()->metaObject()->className()
+                : "nothing");
 }
 
 TEST_F(frmSnakeTest, MessageBoxOkIsPlainEvenWhereTheStyleGivesDialogButtonsIcons) {

@@ -19,6 +19,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/quibbit-no-display.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
 failures=0
+# prlimit and its options, for a case that runs the game under limits.
+limited=()
 
 # A clean environment: no display, no Wayland, no platform chosen, no desktop session; the
 # sanitizers' settings pass through.
@@ -37,7 +39,7 @@ refused() {
     local -a assignments
     read -r -a assignments <<<"$2"
     shift 3
-    timeout 20 "${clean_env[@]}" "${assignments[@]}" "$game" "$@" \
+    timeout 20 "${limited[@]}" "${clean_env[@]}" "${assignments[@]}" "$game" "$@" \
         >"$work/out" 2>"$work/err" </dev/null || status=$?
     lines=$(wc -l <"$work/err")
     if ((status != 1)) || [[ -s $work/out ]] || ((lines != 1)) ||
@@ -75,6 +77,34 @@ if ((status != 124)) || grep -qF "$prefix" "$work/err"; then
     failures=$((failures + 1))
 else
     echo "ok: offscreen: the game ran until stopped"
+fi
+
+# Under limits: a stack or a number of open files too small for the toolkit is refused before
+# it starts, although a display is up; a limited address space leaves the game running or gives
+# one line, never a signal. The sanitizers' runtime needs
+# address space and descriptors of its own, so their build skips these.
+if [[ -z ${ASAN_OPTIONS:-} ]]; then
+    limited=(prlimit --stack=65536)
+    refused "a 64 KiB stack" "" "quibbit: cannot start: the stack is limited to 64 KiB (ulimit -s)"
+    # shellcheck source=../../scripts/x-server.sh
+    source "$(dirname "$0")/../../scripts/x-server.sh"
+    xvfb_pid=""
+    trap 'end_processes "$xvfb_pid"; rm -rf "$work"' EXIT
+    start_private_xvfb "$work" || exit 1
+    limited=(prlimit --nofile=5)
+    refused "five open files, a display up" "DISPLAY=$DISPLAY" \
+        "quibbit: cannot start: open files are limited to 5 (ulimit -n)"
+    status=0
+    timeout 5 prlimit --as=$((110000 * 1024)) "${clean_env[@]}" DISPLAY="$DISPLAY" "$game" \
+        >"$work/out" 2>"$work/err" </dev/null || status=$?
+    if ((status == 124)) || { ((status == 1)) && [[ $(wc -l <"$work/err") -eq 1 ]]; }; then
+        echo "ok: a 110000 KiB address space: status $status"
+    else
+        echo "FAIL: a 110000 KiB address space: expected the game to run or one line, got" \
+            "status $status:" >&2
+        sed 's/^/    /' "$work/err" | head -n 20 >&2
+        failures=$((failures + 1))
+    fi
 fi
 
 ((failures == 0)) || exit 1

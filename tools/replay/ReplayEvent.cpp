@@ -13,13 +13,14 @@ struct EventName {
     bool TakesArgument;
 };
 
-constexpr std::array<EventName, 6> EventNames = {{
+constexpr std::array<EventName, 7> EventNames = {{
     {"new", ReplayEvent::Kind::NewGame, false},
     {"speed", ReplayEvent::Kind::Speed, true},
     {"left", ReplayEvent::Kind::Left, false},
     {"right", ReplayEvent::Kind::Right, false},
     {"key", ReplayEvent::Kind::Key, true},
     {"tick", ReplayEvent::Kind::Tick, false},
+    {"pause", ReplayEvent::Kind::Pause, false},
 }};
 
 const EventName& Entry(ReplayEvent::Kind type) {

@@ -10,7 +10,7 @@ namespace quibbit::replay {
 // One scripted event, checked. It keeps no copy of its input: a script has millions of events
 // at most, and the canonical form below is all that any output line or message needs.
 struct ReplayEvent {
-    enum class Kind : std::uint8_t { NewGame, Speed, Left, Right, Key, Tick };
+    enum class Kind : std::uint8_t { NewGame, Speed, Left, Right, Key, Tick, Pause };
 
     Kind Type = Kind::Tick;
     // The speed index or the key code; unused by the other kinds.

@@ -85,13 +85,92 @@ std::string ReadFile(const std::string& path) {
     return text;
 }
 
-std::string OneLine(std::string text) {
-    for (char& character : text) {
-        if (character == '\n' || character == '\r') {
-            character = ' ';
+// The error line's length at most, in characters, "quibbit-replay: " included.
+constexpr std::size_t LineCharacters = 200;
+// A longer path is shown by its end, which names the file.
+constexpr std::size_t PathCharacters = 80;
+constexpr std::string_view Ellipsis = "...";
+
+// The length of the well-formed UTF-8 sequence of a printable character at `at`, or 0 for a
+// control character (C0, DEL, C1), a stray byte or a malformed sequence.
+std::size_t PrintableLength(std::string_view text, std::size_t at) {
+    const auto byte = [&text](std::size_t index) {
+        return index < text.size() ? static_cast<unsigned char>(text[index]) : 0U;
+    };
+    const unsigned lead = byte(at);
+    if (lead < 0x80U) {
+        return lead >= 0x20U && lead != 0x7FU ? 1 : 0;
+    }
+    std::size_t length = 0;
+    unsigned low = 0x80U;
+    unsigned high = 0xBFU;
+    if (lead >= 0xC2U && lead <= 0xDFU) {
+        length = 2;
+        if (lead == 0xC2U && byte(at + 1) <= 0x9FU) {
+            return 0; // C1 controls
+        }
+    } else if (lead >= 0xE0U && lead <= 0xEFU) {
+        length = 3;
+        low = lead == 0xE0U ? 0xA0U : low;
+        high = lead == 0xEDU ? 0x9FU : high; // no surrogates
+    } else if (lead >= 0xF0U && lead <= 0xF4U) {
+        length = 4;
+        low = lead == 0xF0U ? 0x90U : low;
+        high = lead == 0xF4U ? 0x8FU : high;
+    } else {
+        return 0;
+    }
+    for (std::size_t index = 1; index < length; ++index) {
+        const unsigned next = byte(at + index);
+        if (next < (index == 1 ? low : 0x80U) || next > (index == 1 ? high : 0xBFU)) {
+            return 0;
         }
     }
-    return text;
+    return length;
+}
+
+// Text fit for a terminal: each control character and each byte that is not well-formed UTF-8
+// as \xNN, in at most `characters` characters, ending in "..." when cut; from the end
+// instead when asked.
+std::string Printable(std::string_view text, std::size_t characters, bool keepEnd = false) {
+    std::vector<std::string> pieces;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = PrintableLength(text, at);
+        if (length == 0) {
+            constexpr std::string_view Hex = "0123456789abcdef";
+            const auto value = static_cast<unsigned char>(text[at]);
+            pieces.push_back({'\\', 'x', Hex[value >> 4U], Hex[value & 0x0FU]});
+            ++at;
+        } else {
+            pieces.emplace_back(text.substr(at, length));
+            at += length;
+        }
+    }
+    const auto width = [](const std::string& piece) {
+        return piece.size() > 1 && piece[0] == '\\' ? piece.size() : std::size_t{1};
+    };
+    std::size_t total = 0;
+    for (const std::string& piece : pieces) {
+        total += width(piece);
+    }
+    const bool cut = total > characters;
+    const std::size_t budget = cut ? characters - Ellipsis.size() : total;
+    std::size_t kept = 0;
+    std::size_t used = 0;
+    while (kept < pieces.size()) {
+        const std::string& next = pieces[keepEnd ? pieces.size() - 1 - kept : kept];
+        if (used + width(next) > budget) {
+            break;
+        }
+        used += width(next);
+        ++kept;
+    }
+    std::string shown = cut && keepEnd ? std::string(Ellipsis) : std::string();
+    const std::size_t first = keepEnd ? pieces.size() - kept : 0;
+    for (std::size_t index = first; index < first + kept; ++index) {
+        shown += pieces[index];
+    }
+    return cut && !keepEnd ? shown + std::string(Ellipsis) : shown;
 }
 
 } // namespace
@@ -117,6 +196,9 @@ void ReplayRunner::Play(const ReplayEvent& event, fakes::FakeMainWindow& window)
     case ReplayEvent::Kind::Tick:
         window.TimerEvent();
         break;
+    case ReplayEvent::Kind::Pause:
+        window.ClickPause();
+        break;
     }
 }
 
@@ -137,6 +219,7 @@ nlohmann::ordered_json ReplayRunner::Snapshot(const ReplayEvent& event,
         {"Crashed", state.Crashed},
         {"KeyTaken", state.KeyTaken},
         {"GrowthPerApple", state.GrowthPerApple},
+        {"Paused", state.Paused},
     };
     Json body = Json::array();
     for (int slot = 0; slot < state.SnakeLength && slot < TrailSlots; ++slot) {
@@ -159,6 +242,7 @@ nlohmann::ordered_json ReplayRunner::Snapshot(const ReplayEvent& event,
         checked.push_back(item.Checked);
     }
     line["checked"] = checked;
+    line["pause"] = {window.mnuPause.Enabled, window.mnuPause.Checked};
     Json log = Json::array();
     for (const fakes::Call& call : window.Log) {
         log.push_back(LogEntry(call, window.picGame.BackgroundColour()));
@@ -194,14 +278,11 @@ int ReplayRunner::Main(const std::vector<std::string>& arguments, std::ostream& 
     }
     try {
         const std::string& path = arguments.front();
-        ReplayScript script = [&path] {
-            try {
-                return ReplayScript::Parse(ReadFile(path));
-            } catch (const ReplayError& error) {
-                throw ReplayError(path + ": " + error.what());
-            }
-        }();
-        Run(script, out);
+        try {
+            Run(ReplayScript::Parse(ReadFile(path)), out);
+        } catch (const ReplayError& error) {
+            throw ReplayError(Printable(path, PathCharacters, true) + ": " + error.what());
+        }
         out.flush();
         if (!out) {
             throw ReplayError("cannot write the output");
@@ -210,7 +291,8 @@ int ReplayRunner::Main(const std::vector<std::string>& arguments, std::ostream& 
     } catch (const std::exception& error) {
         // Keep the lines already printed ahead of the message.
         out.flush();
-        err << ToolName << ": " << OneLine(error.what()) << '\n';
+        const std::string prefix = std::string(ToolName) + ": ";
+        err << prefix << Printable(error.what(), LineCharacters - prefix.size()) << '\n';
     } catch (...) {
         out.flush();
         err << ToolName << ": unexpected failure\n";

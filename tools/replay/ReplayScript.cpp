@@ -317,7 +317,7 @@ private:
         }
         if (!Named) {
             throw ReplayError(where + "unknown event " + NameShown +
-                              "; known: new, speed, left, right, key, tick");
+                              "; known: new, speed, left, right, key, tick, pause");
         }
         ReplayEvent event;
         event.Type = *Named;
@@ -372,6 +372,11 @@ ReplayScript ReplayScript::Parse(std::string_view text) {
     if (text.size() > MaxBytes) {
         throw ReplayError("the script is larger than " + std::to_string(MaxBytes / 1024 / 1024) +
                           " MiB; no replay needs that much");
+    }
+    // The parser takes a NUL byte for the end of the input and would ignore what follows it.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        throw ReplayError("a NUL byte at offset " + std::to_string(nul) +
+                          "; a script is JSON text");
     }
     ReplayScript script;
     ScriptReader reader(script);

@@ -10,9 +10,11 @@ namespace quibbit::replay {
 
 // A whole replay: the random numbers to hand out and the events to play.
 struct ReplayScript {
-    // Far beyond any real replay (an event takes at least 8 bytes and prints a line of about
-    // 400, so this is two million events and most of a gigabyte of output), yet small enough
-    // that reading and checking a script stays within a few times its size in memory.
+    // Far beyond any real replay, yet small enough that reading and checking a script stays
+    // within a few times its size in memory. The output is not so bounded: an event that moves
+    // the snake takes 9 bytes (["tick"],) and prints one line of up to some 10.3 KB (a body of
+    // 1201 cells at 8 bytes each and some 700 bytes besides), about 1,150 times as much, so
+    // the largest script can print up to some 19 GB.
     static constexpr std::size_t MaxBytes = std::size_t{16} * 1024 * 1024;
     // Arrays and objects open at once. A script needs 3 (the script, "events", an event); the
     // margin lets a stray bracket or two still get a message about the event itself.

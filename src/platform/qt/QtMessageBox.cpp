@@ -10,9 +10,8 @@ void QtMessageBox::ShowMessage(const std::string& prompt, const std::string& tit
                     QString::fromStdString(prompt), QMessageBox::Ok, Parent);
     box.setObjectName(QStringLiteral("gameMessage"));
     box.setTextFormat(Qt::PlainText);
-    // Read as an alert named by its title; the prompt is its description too, for readers that
-    // speak an alert's description rather than its labels.
-    box.setAccessibleDescription(box.text());
+    // Read as an alert named by its title, then its label: no description, which readers
+    // would speak after the label, saying the prompt twice.
     box.setWindowModality(Qt::ApplicationModal);
     // Some styles put an icon on the standard OK; the box has a plain one.
     box.button(QMessageBox::Ok)->setIcon(QIcon());

@@ -2,11 +2,13 @@
 
 #include "platform/DisplayChoice.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace quibbit {
@@ -25,9 +27,35 @@ struct HeldMessage {
 // The handler's state while the application starts; Qt may log from its other threads too.
 std::mutex StartLock;
 bool Starting = false;
-std::string FailureLine;
+DisplayChoice Choice;
 std::vector<HeldMessage> HeldMessages;
 QtMessageHandler PreviousHandler = nullptr;
+
+// Why the toolkit gave up is in its platform's last warning before the fatal message, if
+// anywhere.
+std::string PlatformWarning() {
+    for (auto held = HeldMessages.rbegin(); held != HeldMessages.rend(); ++held) {
+        if (held->Category.startsWith("qt.qpa")) {
+            return held->Text.toStdString();
+        }
+    }
+    return {};
+}
+
+// The limits on this process that can keep a window system connection from being made.
+std::string LimitsNote() {
+    constexpr rlim_t FewOpenFiles = 64;
+    std::string note;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < FewOpenFiles) {
+        note += "; open files limited to " + std::to_string(limit.rlim_cur) + " (ulimit -n)";
+    }
+    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        note += "; address space limited to " + std::to_string(limit.rlim_cur / 1024) +
+                " KiB (ulimit -v)";
+    }
+    return note;
+}
 
 // Qt's only fatal message while the application is constructed is its platform failing to
 // start; the other messages of that time wait until it has started, later ones go on as before.
@@ -40,7 +68,11 @@ void HoldOrExplain(QtMsgType type, const QMessageLogContext& context, const QStr
         return;
     }
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", FailureLine.c_str());
+        const std::string line =
+            StartFailureLine(Choice, ProbeLocalDisplay(Choice.Display.value_or(std::string())),
+                             PlatformWarning()) +
+            LimitsNote();
+        std::fprintf(stderr, "%s\n", line.c_str());
         std::fflush(stderr);
         // The application is half built and nothing of ours runs yet: no clean-up to do, and
         // none of Qt's to risk.
@@ -51,15 +83,63 @@ void HoldOrExplain(QtMsgType type, const QMessageLogContext& context, const QStr
                                        text});
 }
 
+// A limit the game cannot start under, with what it needs: below it the toolkit or a library
+// under it would end the process with a signal (a stack overflow, glib's abort when it gets no
+// descriptor for its wake-up pipe) instead of saying why.
+struct NeededLimit {
+    int Resource;
+    rlim_t Needed;
+    // Of the limit in the line, and its unit
+    const char* What;
+    rlim_t Unit;
+    const char* UnitName;
+    const char* Option;
+};
+
+// The main thread's stack: the toolkit's start with fontconfig's parser, and later a message
+// box's event loop inside a tick; the game starts with 96 KiB. Descriptors: the game holds some
+// ten (the standard three, the X connection, the toolkit's and glib's wake-up descriptors, a
+// timer) and starts with eight.
+constexpr std::array<NeededLimit, 2> NeededLimits = {{
+    {RLIMIT_STACK, rlim_t{256} * 1024, "the stack is limited to", 1024, " KiB", "-s"},
+    {RLIMIT_NOFILE, 16, "open files are limited to", 1, "", "-n"},
+}};
+
+// Raises each limit the game needs more of to that much where the hard limit allows; returns
+// the line to end with where it does not.
+std::optional<std::string> LimitShortfall() {
+    for (const NeededLimit& needed : NeededLimits) {
+        rlimit limit{};
+        if (getrlimit(needed.Resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+            limit.rlim_cur >= needed.Needed) {
+            continue;
+        }
+        const rlim_t given = limit.rlim_cur;
+        if (limit.rlim_max == RLIM_INFINITY || limit.rlim_max >= needed.Needed) {
+            limit.rlim_cur = needed.Needed;
+            if (setrlimit(needed.Resource, &limit) == 0) {
+                continue;
+            }
+        }
+        return std::string("quibbit: cannot start: ") + needed.What + " " +
+               std::to_string(given / needed.Unit) + needed.UnitName + " (ulimit " + needed.Option +
+               "), and the game needs " + std::to_string(needed.Needed / needed.Unit) +
+               needed.UnitName;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
+    if (const auto shortfall = LimitShortfall()) {
+        std::fprintf(stderr, "%s\n", shortfall->c_str());
+        std::exit(1);
+    }
     {
         const std::scoped_lock lock(StartLock);
-        const DisplayChoice choice =
-            ReadDisplayChoice(argc, argv, [](const char* name) { return std::getenv(name); });
-        FailureLine = NoDisplayLine(choice);
-        if (const std::optional<std::string> platform = PlatformToAsk(choice)) {
+        Choice = ReadDisplayChoice(argc, argv, [](const char* name) { return std::getenv(name); });
+        if (const std::optional<std::string> platform = PlatformToAsk(Choice)) {
             qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
         }
         HeldMessages.clear();

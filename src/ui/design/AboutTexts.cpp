@@ -4,11 +4,14 @@
 
 namespace quibbit {
 
-AboutTexts LoadAboutTexts(const AppIdentity& identity) {
+AboutTexts LoadAboutTexts(const AppIdentity& identity, const Translator& lookUp) {
     AboutTexts texts;
-    texts.Caption = "About " + identity.AppTitle();
-    texts.Version = "Version " + VersionText(identity.AppVersion());
+    texts.Caption = FillIn(lookUp("AboutTexts", QT_TRANSLATE_NOOP("AboutTexts", "About %1")),
+                           {identity.AppTitle()});
+    texts.Version = FillIn(lookUp("AboutTexts", QT_TRANSLATE_NOOP("AboutTexts", "Version %1")),
+                           {VersionText(identity.AppVersion())});
     texts.Title = identity.AppTitle();
+    texts.SpokenTitle = texts.Title + ", " + texts.Version;
     return texts;
 }
 

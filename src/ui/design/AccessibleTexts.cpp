@@ -4,94 +4,128 @@ namespace quibbit {
 
 namespace {
 
+constexpr const char* Context = "AccessibleTexts";
+
 std::string Number(int value) {
     return std::to_string(value);
 }
 
-std::string_view HeadingName(std::int16_t heading) {
+const char* HeadingName(std::int16_t heading) {
     switch (heading) {
     case HeadingDown:
-        return "down";
+        return QT_TRANSLATE_NOOP("AccessibleTexts", "down");
     case HeadingLeft:
-        return "left";
+        return QT_TRANSLATE_NOOP("AccessibleTexts", "left");
     case HeadingUp:
-        return "up";
+        return QT_TRANSLATE_NOOP("AccessibleTexts", "up");
     case HeadingRight:
-        return "right";
+        return QT_TRANSLATE_NOOP("AccessibleTexts", "right");
     default:
-        return "nowhere";
+        return QT_TRANSLATE_NOOP("AccessibleTexts", "nowhere");
     }
 }
 
-std::string CellName(int column, int row) {
-    return "column " + Number(column) + " row " + Number(row);
-}
+// The sentences are put together from patterns, each translated whole, so that a translation
+// can order its words as its language wants.
+class BoardStory {
+public:
+    explicit BoardStory(const Translator& lookUp) : LookUp(lookUp) {}
 
-// The same bounds as the tick's wall test: inside is columns 1 to BoardColumns - 1 and rows 1 to
-// BoardRows - 1. Empty when the head is inside.
-std::string WallHit(const GameState& state) {
-    if (state.HeadY < 1) {
-        return "hit the top wall at column " + Number(state.HeadX);
+    std::string Say(const char* pattern, std::initializer_list<std::string_view> arguments) const {
+        return FillIn(LookUp(Context, pattern), arguments);
     }
-    if (state.HeadY > BoardRows - 1) {
-        return "hit the bottom wall at column " + Number(state.HeadX);
-    }
-    if (state.HeadX < 1) {
-        return "hit the left wall at row " + Number(state.HeadY);
-    }
-    if (state.HeadX > BoardColumns - 1) {
-        return "hit the right wall at row " + Number(state.HeadY);
-    }
-    return {};
-}
 
-// What the head did: moving on, or how it crashed. A fresh board holds the one-cell snake on the
-// start cell, which lies on the top wall row without having hit it.
-std::string HeadStory(const GameState& state) {
-    if (state.Crashed == FlagSet) {
-        return "bit itself at " + CellName(state.HeadX, state.HeadY);
+    std::string CellName(int column, int row) const {
+        return Say(QT_TRANSLATE_NOOP("AccessibleTexts", "column %1 row %2"),
+                   {Number(column), Number(row)});
     }
-    if (state.SnakeLength > StartSnakeLength) {
-        std::string hit = WallHit(state);
-        if (!hit.empty()) {
-            return hit;
+
+    // The same bounds as the tick's wall test: inside is columns 1 to BoardColumns - 1 and rows
+    // 1 to BoardRows - 1. Empty when the head is inside.
+    std::string WallHit(const GameState& state) const {
+        if (state.HeadY < 1) {
+            return Say(QT_TRANSLATE_NOOP("AccessibleTexts", "hit the top wall at column %1"),
+                       {Number(state.HeadX)});
         }
+        if (state.HeadY > BoardRows - 1) {
+            return Say(QT_TRANSLATE_NOOP("AccessibleTexts", "hit the bottom wall at column %1"),
+                       {Number(state.HeadX)});
+        }
+        if (state.HeadX < 1) {
+            return Say(QT_TRANSLATE_NOOP("AccessibleTexts", "hit the left wall at row %1"),
+                       {Number(state.HeadY)});
+        }
+        if (state.HeadX > BoardColumns - 1) {
+            return Say(QT_TRANSLATE_NOOP("AccessibleTexts", "hit the right wall at row %1"),
+                       {Number(state.HeadY)});
+        }
+        return {};
     }
-    return "heading " + std::string(HeadingName(state.Direction)) + ", head at " +
-           CellName(state.HeadX, state.HeadY);
-}
 
-std::string AppleStory(const GameState& state) {
-    if (state.AppleX == NoAppleColumn && state.AppleY == NoAppleRow) {
-        return "no apple left on this board";
+    // What the head did: moving on, or how it crashed. A fresh board holds the one-cell snake on
+    // the start cell, which lies on the top wall row without having hit it.
+    std::string HeadStory(const GameState& state) const {
+        if (state.Crashed == FlagSet) {
+            return Say(QT_TRANSLATE_NOOP("AccessibleTexts", "bit itself at %1"),
+                       {CellName(state.HeadX, state.HeadY)});
+        }
+        if (state.SnakeLength > StartSnakeLength) {
+            std::string hit = WallHit(state);
+            if (!hit.empty()) {
+                return hit;
+            }
+        }
+        return Say(
+            QT_TRANSLATE_NOOP("AccessibleTexts", "heading %1, head at %2"),
+            {LookUp(Context, HeadingName(state.Direction)), CellName(state.HeadX, state.HeadY)});
     }
-    return "apple at " + CellName(state.AppleX, state.AppleY);
-}
+
+    std::string AppleStory(const GameState& state) const {
+        if (state.AppleX == NoAppleColumn && state.AppleY == NoAppleRow) {
+            return Say(QT_TRANSLATE_NOOP("AccessibleTexts", "no apple left on this board"), {});
+        }
+        return Say(QT_TRANSLATE_NOOP("AccessibleTexts", "apple at %1"),
+                   {CellName(state.AppleX, state.AppleY)});
+    }
+
+private:
+    const Translator& LookUp;
+};
 
 } // namespace
 
-std::string CounterName(std::string_view caption, std::string_view value) {
+std::string CounterName(std::string_view caption, std::string_view value,
+                        const Translator& lookUp) {
     if (caption.empty()) {
         return std::string(value);
     }
-    std::string name(caption);
-    name += ": ";
-    name += value;
-    return name;
+    return FillIn(lookUp(Context, QT_TRANSLATE_NOOP("AccessibleTexts", "%1: %2")),
+                  {caption, value});
 }
 
-std::string DescribeBoard(const GameState& state, double livesLeft) {
+std::string DescribeBoard(const GameState& state, double livesLeft, const Translator& lookUp) {
+    const BoardStory story(lookUp);
     // Before the first game the state is as created: no snake at all.
     if (state.SnakeLength <= 0) {
-        return "No game yet. New Game in the File menu (Ctrl+N) starts one.";
+        return story.Say(QT_TRANSLATE_NOOP("AccessibleTexts",
+                                           "No game yet. New Game in the File menu (Ctrl+N) "
+                                           "starts one."),
+                         {});
     }
-    const std::string snake = "Snake " + Number(state.SnakeLength) +
-                              (state.SnakeLength == 1 ? " cell" : " cells") + " long " +
-                              HeadStory(state);
+    const std::string snake = story.Say(
+        state.SnakeLength == 1 ? QT_TRANSLATE_NOOP("AccessibleTexts", "Snake %1 cell long %2")
+                               : QT_TRANSLATE_NOOP("AccessibleTexts", "Snake %1 cells long %2"),
+        {Number(state.SnakeLength), story.HeadStory(state)});
     if (livesLeft <= 0) {
-        return "Game over. " + snake + ". New Game (Ctrl+N) starts another.";
+        return story.Say(QT_TRANSLATE_NOOP("AccessibleTexts",
+                                           "Game over. %1. New Game (Ctrl+N) starts another."),
+                         {snake});
     }
-    return snake + "; " + AppleStory(state);
+    const std::string board =
+        story.Say(QT_TRANSLATE_NOOP("AccessibleTexts", "%1; %2"), {snake, story.AppleStory(state)});
+    return state.Paused == FlagSet
+               ? story.Say(QT_TRANSLATE_NOOP("AccessibleTexts", "Paused. %1"), {board})
+               : board;
 }
 
 } // namespace quibbit

@@ -1,27 +1,48 @@
 #pragma once
 
+#include "ui/design/Translator.h"
+
+#include <array>
+#include <cstddef>
 #include <string>
 
 namespace quibbit::help_texts {
 
-// The instructions: five passages joined by runs of 40, 32, 10 and 33 spaces, 606 characters.
-inline std::string Instructions() {
-    return "You are a snake (green line) trying to eat the apples (red dots)." +
-           std::string(40, ' ') +
-           "Use the left and right buttons on the game or the arrow buttons on the keyboard to "
-           "steer. When you move over an apple, you will eat it and grow a bit longer." +
-           std::string(32, ' ') +
-           "Running into yourself or a wall will kill you. Every time you reach 25 apples, the "
-           "game will restart, but you will move a bit faster and you will grow a bit more with "
-           "each apple." +
-           std::string(10, ' ') + "You have three lives." + std::string(33, ' ') +
-           "You will get more points for each apple if you play at a higher speed.";
+constexpr const char* Context = "HelpTexts";
+
+// The instructions' five passages, each translated whole.
+constexpr std::array<const char*, 5> InstructionPassages = {
+    QT_TRANSLATE_NOOP("HelpTexts",
+                      "You are a snake (green line) trying to eat the apples (red dots)."),
+    QT_TRANSLATE_NOOP("HelpTexts",
+                      "Use the left and right buttons on the game or the arrow buttons on the "
+                      "keyboard to steer. When you move over an apple, you will eat it and grow a "
+                      "bit longer."),
+    QT_TRANSLATE_NOOP("HelpTexts",
+                      "Running into yourself or a wall will kill you. Every time you reach 25 "
+                      "apples, the game will restart, but you will move a bit faster and you will "
+                      "grow a bit more with each apple."),
+    QT_TRANSLATE_NOOP("HelpTexts", "You have three lives."),
+    QT_TRANSLATE_NOOP("HelpTexts",
+                      "You will get more points for each apple if you play at a higher speed."),
+};
+// The runs of spaces between the passages, which the window shows as line breaks.
+constexpr std::array<std::size_t, 4> PassageGaps = {40, 32, 10, 33};
+
+// The instructions: the passages joined by their runs of spaces, 606 characters in English.
+inline std::string Instructions(const Translator& lookUp = KeepEnglish) {
+    std::string text = lookUp(Context, InstructionPassages[0]);
+    for (std::size_t gap = 0; gap < PassageGaps.size(); ++gap) {
+        text += std::string(PassageGaps[gap], ' ');
+        text += lookUp(Context, InstructionPassages[gap + 1]);
+    }
+    return text;
 }
 
-constexpr const char* Description = "Amusing Code Toy";
+constexpr const char* Description = QT_TRANSLATE_NOOP("HelpTexts", "Amusing Code Toy");
 
-constexpr const char* Disclaimer =
-    "Written by the Quibbit developers. Quibbit is free: you may copy it and give it away to "
-    "anyone, as long as you charge nothing for it.";
+constexpr const char* Disclaimer = QT_TRANSLATE_NOOP(
+    "HelpTexts", "Written by the Quibbit developers. Quibbit is free: you may copy it and give it "
+                 "away to anyone, as long as you charge nothing for it.");
 
 } // namespace quibbit::help_texts

@@ -1,5 +1,7 @@
 #include "ui/design/AccessibleTexts.h"
 
+#include "fakes/TableTranslator.h"
+
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -40,6 +42,11 @@ GameState Snake(std::int16_t length, std::int16_t heading, std::int16_t headX, s
 
 GameState Bitten(GameState state) {
     state.Crashed = FlagSet;
+    return state;
+}
+
+GameState Paused(GameState state) {
+    state.Paused = FlagSet;
     return state;
 }
 
@@ -88,10 +95,28 @@ INSTANTIATE_TEST_SUITE_P(
         BoardCase{"GameOverByABite", Bitten(Snake(9, HeadingLeft, 12, 5, 30, 9)), 0,
                   "Game over. Snake 9 cells long bit itself at column 12 row 5. New Game "
                   "(Ctrl+N) starts another."},
+        BoardCase{"Paused", Paused(Snake(7, HeadingLeft, 12, 5, 30, 9)), 2,
+                  "Paused. Snake 7 cells long heading left, head at column 12 row 5; apple at "
+                  "column 30 row 9"},
         BoardCase{"HeadingOutsideTheFour", Snake(3, 7, 12, 5, 30, 9), 3,
                   "Snake 3 cells long heading nowhere, head at column 12 row 5; apple at column "
                   "30 row 9"}),
     [](const testing::TestParamInfo<BoardCase>& info) { return std::string(info.param.Name); });
+
+TEST(DescribeBoardTranslated, PutsTheTranslatedPiecesTogetherInTheTranslationsOrder) {
+    const fakes::TableTranslator german({
+        {"Snake %1 cells long %2", "Schlange %1 Felder lang, %2"},
+        {"heading %1, head at %2", "Kopf bei %2, unterwegs %1"},
+        {"left", "nach links"},
+        {"column %1 row %2", "Spalte %1 Zeile %2"},
+        {"apple at %1", "Apfel bei %1"},
+        {"%1: %2", "%1 : %2"},
+    });
+    EXPECT_EQ(DescribeBoard(Snake(3, HeadingLeft, 12, 5, 30, 9), 3, german),
+              "Schlange 3 Felder lang, Kopf bei Spalte 12 Zeile 5, unterwegs nach links; Apfel bei "
+              "Spalte 30 Zeile 9");
+    EXPECT_EQ(CounterName("Vies", "2", german), "Vies : 2");
+}
 
 } // namespace
 } // namespace quibbit

@@ -25,6 +25,7 @@ TEST(LoadAboutTexts, CaptionVersionAndTitleComeFromTheIdentity) {
     EXPECT_EQ(texts.Caption, "About Quibbit");
     EXPECT_EQ(texts.Version, "Version 1.0.1");
     EXPECT_EQ(texts.Title, "Quibbit");
+    EXPECT_EQ(texts.SpokenTitle, "Quibbit, Version 1.0.1");
 }
 
 } // namespace

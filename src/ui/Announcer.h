@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/design/AnnouncementPacer.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <string>
+
+class QAccessibleInterface;
+
+namespace quibbit {
+
+// Tells assistive technology what happens away from the focus, as a notification: an empty,
+// unseen widget that appears with each text. Screen readers speak a notification wherever it
+// shows, without moving the focus or cutting short what they are saying. Paced so that the
+// texts never pile up, and held back while a message box is open so that nothing is said over
+// it. Does nothing while no assistive technology listens.
+class Announcer : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Announcer(QWidget* parent);
+
+    void Announce(const std::string& text, AnnouncementTopic topic);
+
+    // The interface factory, which the constructor installs.
+    static QAccessibleInterface* Create(const QString& key, QObject* object);
+
+private:
+    friend class AnnouncerPeer;
+
+    void Offer(const std::string& text, AnnouncementTopic topic);
+    void SayDue();
+    // Sets the timer for the next kept text, if any.
+    void WaitForNext();
+    void Say(const std::string& text);
+
+    AnnouncementPacer Pacer;
+    QElapsedTimer Clock;
+    QTimer Waiting;
+};
+
+} // namespace quibbit

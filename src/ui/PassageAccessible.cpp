@@ -1,0 +1,54 @@
+#include "ui/PassageAccessible.h"
+
+#include "ui/PassageLabel.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+
+namespace quibbit {
+
+PassageAccessible::PassageAccessible(PassageLabel* label) : ReadOnlyTextAccessible(label) {}
+
+QAccessibleInterface* PassageAccessible::Create(const QString& /*key*/, QObject* object) {
+    auto* label = qobject_cast<PassageLabel*>(object);
+    return label == nullptr ? nullptr : new PassageAccessible(label);
+}
+
+const PassageLabel& PassageAccessible::Label() const {
+    return *static_cast<const PassageLabel*>(widget());
+}
+
+QString PassageAccessible::text(int startOffset, int endOffset) const {
+    return Label().ShownText().mid(startOffset, endOffset - startOffset);
+}
+
+int PassageAccessible::characterCount() const {
+    return static_cast<int>(Label().ShownText().size());
+}
+
+// Each character gets the band of the label its passage is drawn in: from the bottom of the
+// passages above it to the bottom of its own, across the label's width.
+QRect PassageAccessible::characterRect(int offset) const {
+    const PassageLabel& label = Label();
+    const QString shown = label.ShownText();
+    if (offset < 0 || offset >= shown.size()) {
+        return {};
+    }
+    const qsizetype passageEnd = shown.indexOf(QLatin1Char('\n'), offset);
+    // A search from -1 would start at the end.
+    const qsizetype passageStart =
+        offset == 0 ? 0 : shown.lastIndexOf(QLatin1Char('\n'), offset - 1) + 1;
+    const QRect area = label.contentsRect();
+    const QFontMetrics metrics(label.ShownFont());
+    const auto heightOf = [&](qsizetype length) {
+        return length <= 0
+                   ? 0
+                   : metrics.boundingRect(area, label.ShownFlags(), shown.left(length)).height();
+    };
+    const int top = heightOf(passageStart - 1);
+    const int bottom = heightOf(passageEnd < 0 ? shown.size() : passageEnd);
+    const QRect band(area.left(), area.top() + top, area.width(), std::max(bottom - top, 1));
+    return {label.mapToGlobal(band.topLeft()), band.size()};
+}
+
+} // namespace quibbit

@@ -1,0 +1,284 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutTexts</name>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>AccessibleTexts</name>
+    <message>
+        <source>down</source>
+        <translation>nach unten</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>nach links</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>nach oben</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>nach rechts</translation>
+    </message>
+    <message>
+        <source>nowhere</source>
+        <translation>nirgendwohin</translation>
+    </message>
+    <message>
+        <source>column %1 row %2</source>
+        <translation>Spalte %1 Zeile %2</translation>
+    </message>
+    <message>
+        <source>hit the top wall at column %1</source>
+        <translation>gegen die obere Wand gestoßen, Spalte %1</translation>
+    </message>
+    <message>
+        <source>hit the bottom wall at column %1</source>
+        <translation>gegen die untere Wand gestoßen, Spalte %1</translation>
+    </message>
+    <message>
+        <source>hit the left wall at row %1</source>
+        <translation>gegen die linke Wand gestoßen, Zeile %1</translation>
+    </message>
+    <message>
+        <source>hit the right wall at row %1</source>
+        <translation>gegen die rechte Wand gestoßen, Zeile %1</translation>
+    </message>
+    <message>
+        <source>bit itself at %1</source>
+        <translation>hat sich selbst gebissen, %1</translation>
+    </message>
+    <message>
+        <source>heading %1, head at %2</source>
+        <translation>unterwegs %1, Kopf bei %2</translation>
+    </message>
+    <message>
+        <source>no apple left on this board</source>
+        <translation>kein Apfel mehr auf diesem Spielfeld</translation>
+    </message>
+    <message>
+        <source>apple at %1</source>
+        <translation>Apfel bei %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No game yet. New Game in the File menu (Ctrl+N) starts one.</source>
+        <translation>Noch kein Spiel. „Neues Spiel“ im Menü „Datei“ (Strg+N) startet eines.</translation>
+    </message>
+    <message>
+        <source>Snake %1 cell long %2</source>
+        <translation>Schlange %1 Feld lang, %2</translation>
+    </message>
+    <message>
+        <source>Snake %1 cells long %2</source>
+        <translation>Schlange %1 Felder lang, %2</translation>
+    </message>
+    <message>
+        <source>Game over. %1. New Game (Ctrl+N) starts another.</source>
+        <translation>Spiel vorbei. %1. „Neues Spiel“ (Strg+N) startet ein weiteres.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Paused. %1</source>
+        <translation>Pausiert. %1</translation>
+    </message>
+</context>
+<context>
+    <name>CounterNews</name>
+    <message>
+        <source>Next level, faster: %1 points an apple. Score %2.</source>
+        <translation>Nächstes Level, schneller. Punkte je Apfel: %1. Punktestand %2.</translation>
+    </message>
+    <message>
+        <source>Apples %1, score %2.</source>
+        <translation>Äpfel %1, Punktestand %2.</translation>
+    </message>
+    <message>
+        <source>New game: %1 lives, %2 points an apple.</source>
+        <translation>Neues Spiel: %1 Leben, Punkte je Apfel: %2.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>Pausiert.</translation>
+    </message>
+    <message>
+        <source>Going on.</source>
+        <translation>Weiter geht’s.</translation>
+    </message>
+</context>
+<context>
+    <name>GameMessages</name>
+    <message>
+        <source>Chomp!</source>
+        <translation>Happs!</translation>
+    </message>
+    <message>
+        <source>Oww. Biting yourself can really, really hurt.</source>
+        <translation>Autsch. Sich selbst zu beißen kann echt, echt wehtun.</translation>
+    </message>
+    <message>
+        <source>Splat!</source>
+        <translation>Klatsch!</translation>
+    </message>
+    <message>
+        <source>Oww. Those walls are hard. Maybe you shouldn&apos;t run into them anymore.</source>
+        <translation>Autsch. Die Wände sind hart. Vielleicht solltest du nicht mehr dagegen rennen.</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>Chomp! That stings. At least you got %1 points.</source>
+        <translation>Happs! Das brennt. Immerhin hast du %1 Punkte geholt.</translation>
+    </message>
+    <message>
+        <source>Splat! That hurt. Oh well. At least you got %1 points.</source>
+        <translation>Klatsch! Das tat weh. Na ja. Immerhin hast du %1 Punkte geholt.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTexts</name>
+    <message>
+        <source>You are a snake (green line) trying to eat the apples (red dots).</source>
+        <translation>Du bist eine Schlange (grüne Linie) und willst die Äpfel (rote Punkte) fressen.</translation>
+    </message>
+    <message>
+        <source>Use the left and right buttons on the game or the arrow buttons on the keyboard to steer. When you move over an apple, you will eat it and grow a bit longer.</source>
+        <translation>Lenke mit den Knöpfen links und rechts im Spiel oder mit den Pfeiltasten. Kriechst du über einen Apfel, frisst du ihn und wirst ein Stück länger.</translation>
+    </message>
+    <message>
+        <source>Running into yourself or a wall will kill you. Every time you reach 25 apples, the game will restart, but you will move a bit faster and you will grow a bit more with each apple.</source>
+        <translation>Wer sich selbst oder eine Wand rammt, stirbt. Alle 25 Äpfel beginnt das Spiel von vorn, aber du wirst etwas schneller und wächst mit jedem Apfel etwas mehr.</translation>
+    </message>
+    <message>
+        <source>You have three lives.</source>
+        <translation>Du hast drei Leben.</translation>
+    </message>
+    <message>
+        <source>You will get more points for each apple if you play at a higher speed.</source>
+        <translation>Je schneller du spielst, desto mehr Punkte bringt jeder Apfel.</translation>
+    </message>
+    <message>
+        <source>Amusing Code Toy</source>
+        <translation>Unterhaltsames Code-Spielzeug</translation>
+    </message>
+    <message>
+        <source>Written by the Quibbit developers. Quibbit is free: you may copy it and give it away to anyone, as long as you charge nothing for it.</source>
+        <translation>Geschrieben von den Quibbit-Entwicklern. Quibbit ist frei: Du darfst es kopieren und an alle weitergeben, solange du nichts dafür verlangst.</translation>
+    </message>
+</context>
+<context>
+    <name>quibbit::HelpWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quibbit::frmInstructions</name>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+</context>
+<context>
+    <name>quibbit::frmSnake</name>
+    <message>
+        <source>Quibbit</source>
+        <translation>Quibbit</translation>
+    </message>
+    <message>
+        <source>Apples:</source>
+        <translation>Äpfel:</translation>
+    </message>
+    <message>
+        <source>Apples</source>
+        <translation>Äpfel</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <translation>Leben:</translation>
+    </message>
+    <message>
+        <source>Lives</source>
+        <translation>Leben</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Punkte:</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <translation>&amp;Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Schnell</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Mittel</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;Langsam</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Anleitung</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+</context>
+</TS>

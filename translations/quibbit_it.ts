@@ -1,0 +1,284 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>AboutTexts</name>
+    <message>
+        <source>About %1</source>
+        <translation>Informazioni su %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+</context>
+<context>
+    <name>AccessibleTexts</name>
+    <message>
+        <source>down</source>
+        <translation>verso il basso</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>verso sinistra</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>verso l&apos;alto</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>verso destra</translation>
+    </message>
+    <message>
+        <source>nowhere</source>
+        <translation>da nessuna parte</translation>
+    </message>
+    <message>
+        <source>column %1 row %2</source>
+        <translation>colonna %1 riga %2</translation>
+    </message>
+    <message>
+        <source>hit the top wall at column %1</source>
+        <translation>ha sbattuto contro il muro in alto alla colonna %1</translation>
+    </message>
+    <message>
+        <source>hit the bottom wall at column %1</source>
+        <translation>ha sbattuto contro il muro in basso alla colonna %1</translation>
+    </message>
+    <message>
+        <source>hit the left wall at row %1</source>
+        <translation>ha sbattuto contro il muro a sinistra alla riga %1</translation>
+    </message>
+    <message>
+        <source>hit the right wall at row %1</source>
+        <translation>ha sbattuto contro il muro a destra alla riga %1</translation>
+    </message>
+    <message>
+        <source>bit itself at %1</source>
+        <translation>si è morso in %1</translation>
+    </message>
+    <message>
+        <source>heading %1, head at %2</source>
+        <translation>va %1, testa in %2</translation>
+    </message>
+    <message>
+        <source>no apple left on this board</source>
+        <translation>nessuna mela rimasta in questo campo</translation>
+    </message>
+    <message>
+        <source>apple at %1</source>
+        <translation>mela in %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No game yet. New Game in the File menu (Ctrl+N) starts one.</source>
+        <translation>Nessuna partita per ora. «Nuova partita» nel menu «File» (Ctrl+N) ne avvia una.</translation>
+    </message>
+    <message>
+        <source>Snake %1 cell long %2</source>
+        <translation>Serpente lungo %1 casella, %2</translation>
+    </message>
+    <message>
+        <source>Snake %1 cells long %2</source>
+        <translation>Serpente lungo %1 caselle, %2</translation>
+    </message>
+    <message>
+        <source>Game over. %1. New Game (Ctrl+N) starts another.</source>
+        <translation>Partita finita. %1. «Nuova partita» (Ctrl+N) ne avvia un&apos;altra.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Paused. %1</source>
+        <translation>In pausa. %1</translation>
+    </message>
+</context>
+<context>
+    <name>CounterNews</name>
+    <message>
+        <source>Next level, faster: %1 points an apple. Score %2.</source>
+        <translation>Livello successivo, più veloce. Punti per mela: %1. Punteggio %2.</translation>
+    </message>
+    <message>
+        <source>Apples %1, score %2.</source>
+        <translation>Mele %1, punteggio %2.</translation>
+    </message>
+    <message>
+        <source>New game: %1 lives, %2 points an apple.</source>
+        <translation>Nuova partita: %1 vite, punti per mela: %2.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>In pausa.</translation>
+    </message>
+    <message>
+        <source>Going on.</source>
+        <translation>Si riparte.</translation>
+    </message>
+</context>
+<context>
+    <name>GameMessages</name>
+    <message>
+        <source>Chomp!</source>
+        <translation>Gnam!</translation>
+    </message>
+    <message>
+        <source>Oww. Biting yourself can really, really hurt.</source>
+        <translation>Ahi. Mordersi da soli può fare davvero, davvero male.</translation>
+    </message>
+    <message>
+        <source>Splat!</source>
+        <translation>Sbam!</translation>
+    </message>
+    <message>
+        <source>Oww. Those walls are hard. Maybe you shouldn&apos;t run into them anymore.</source>
+        <translation>Ahi. Quei muri sono duri. Forse non dovresti più sbatterci contro.</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Partita finita</translation>
+    </message>
+    <message>
+        <source>Chomp! That stings. At least you got %1 points.</source>
+        <translation>Gnam! Che bruciore. Almeno hai fatto %1 punti.</translation>
+    </message>
+    <message>
+        <source>Splat! That hurt. Oh well. At least you got %1 points.</source>
+        <translation>Sbam! Che male. Pazienza. Almeno hai fatto %1 punti.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTexts</name>
+    <message>
+        <source>You are a snake (green line) trying to eat the apples (red dots).</source>
+        <translation>Sei un serpente (linea verde) che cerca di mangiare le mele (punti rossi).</translation>
+    </message>
+    <message>
+        <source>Use the left and right buttons on the game or the arrow buttons on the keyboard to steer. When you move over an apple, you will eat it and grow a bit longer.</source>
+        <translation>Sterza con i pulsanti sinistro e destro del gioco o con le frecce della tastiera. Se passi su una mela, la mangi e ti allunghi un po&apos;.</translation>
+    </message>
+    <message>
+        <source>Running into yourself or a wall will kill you. Every time you reach 25 apples, the game will restart, but you will move a bit faster and you will grow a bit more with each apple.</source>
+        <translation>Se urti te stesso o un muro, muori. Ogni 25 mele il gioco ricomincia, ma ti muovi un po&apos; più veloce e cresci un po&apos; di più con ogni mela.</translation>
+    </message>
+    <message>
+        <source>You have three lives.</source>
+        <translation>Hai tre vite.</translation>
+    </message>
+    <message>
+        <source>You will get more points for each apple if you play at a higher speed.</source>
+        <translation>Più alta è la velocità, più punti vale ogni mela.</translation>
+    </message>
+    <message>
+        <source>Amusing Code Toy</source>
+        <translation>Divertente giocattolo di codice</translation>
+    </message>
+    <message>
+        <source>Written by the Quibbit developers. Quibbit is free: you may copy it and give it away to anyone, as long as you charge nothing for it.</source>
+        <translation>Scritto dagli sviluppatori di Quibbit. Quibbit è libero: puoi copiarlo e regalarlo a chiunque, purché tu non chieda nulla in cambio.</translation>
+    </message>
+</context>
+<context>
+    <name>quibbit::HelpWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quibbit::frmInstructions</name>
+    <message>
+        <source>Instructions</source>
+        <translation>Istruzioni</translation>
+    </message>
+</context>
+<context>
+    <name>quibbit::frmSnake</name>
+    <message>
+        <source>Quibbit</source>
+        <translation>Quibbit</translation>
+    </message>
+    <message>
+        <source>Apples:</source>
+        <translation>Mele:</translation>
+    </message>
+    <message>
+        <source>Apples</source>
+        <translation>Mele</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <translation>Vite:</translation>
+    </message>
+    <message>
+        <source>Lives</source>
+        <translation>Vite</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Punti:</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Campo di gioco</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Gira a sinistra</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Gira a destra</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nuova partita</translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <translation>&amp;Velocità</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Veloce</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Media</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;Lenta</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Istruzioni</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>I&amp;nformazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,284 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>AboutTexts</name>
+    <message>
+        <source>About %1</source>
+        <translation>O programie %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Wersja %1</translation>
+    </message>
+</context>
+<context>
+    <name>AccessibleTexts</name>
+    <message>
+        <source>down</source>
+        <translation>w dół</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>w lewo</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>w górę</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>w prawo</translation>
+    </message>
+    <message>
+        <source>nowhere</source>
+        <translation>donikąd</translation>
+    </message>
+    <message>
+        <source>column %1 row %2</source>
+        <translation>kolumna %1, wiersz %2</translation>
+    </message>
+    <message>
+        <source>hit the top wall at column %1</source>
+        <translation>uderzył w górną ścianę w kolumnie %1</translation>
+    </message>
+    <message>
+        <source>hit the bottom wall at column %1</source>
+        <translation>uderzył w dolną ścianę w kolumnie %1</translation>
+    </message>
+    <message>
+        <source>hit the left wall at row %1</source>
+        <translation>uderzył w lewą ścianę w wierszu %1</translation>
+    </message>
+    <message>
+        <source>hit the right wall at row %1</source>
+        <translation>uderzył w prawą ścianę w wierszu %1</translation>
+    </message>
+    <message>
+        <source>bit itself at %1</source>
+        <translation>ugryzł sam siebie w miejscu: %1</translation>
+    </message>
+    <message>
+        <source>heading %1, head at %2</source>
+        <translation>porusza się %1, głowa: %2</translation>
+    </message>
+    <message>
+        <source>no apple left on this board</source>
+        <translation>na tej planszy nie ma już jabłek</translation>
+    </message>
+    <message>
+        <source>apple at %1</source>
+        <translation>jabłko: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No game yet. New Game in the File menu (Ctrl+N) starts one.</source>
+        <translation>Jeszcze nie ma gry. „Nowa gra” w menu „Plik” (Ctrl+N) ją rozpoczyna.</translation>
+    </message>
+    <message>
+        <source>Snake %1 cell long %2</source>
+        <translation>Wąż o długości %1, %2</translation>
+    </message>
+    <message>
+        <source>Snake %1 cells long %2</source>
+        <translation>Wąż o długości %1, %2</translation>
+    </message>
+    <message>
+        <source>Game over. %1. New Game (Ctrl+N) starts another.</source>
+        <translation>Koniec gry. %1. „Nowa gra” (Ctrl+N) rozpoczyna następną.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Paused. %1</source>
+        <translation>Wstrzymano. %1</translation>
+    </message>
+</context>
+<context>
+    <name>CounterNews</name>
+    <message>
+        <source>Next level, faster: %1 points an apple. Score %2.</source>
+        <translation>Następny poziom, szybciej. Punkty za jabłko: %1. Wynik %2.</translation>
+    </message>
+    <message>
+        <source>Apples %1, score %2.</source>
+        <translation>Jabłka %1, wynik %2.</translation>
+    </message>
+    <message>
+        <source>New game: %1 lives, %2 points an apple.</source>
+        <translation>Nowa gra. Życia: %1, punkty za jabłko: %2.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>Wstrzymano.</translation>
+    </message>
+    <message>
+        <source>Going on.</source>
+        <translation>Gramy dalej.</translation>
+    </message>
+</context>
+<context>
+    <name>GameMessages</name>
+    <message>
+        <source>Chomp!</source>
+        <translation>Chaps!</translation>
+    </message>
+    <message>
+        <source>Oww. Biting yourself can really, really hurt.</source>
+        <translation>Auć. Gryzienie samego siebie potrafi naprawdę, naprawdę boleć.</translation>
+    </message>
+    <message>
+        <source>Splat!</source>
+        <translation>Plask!</translation>
+    </message>
+    <message>
+        <source>Oww. Those walls are hard. Maybe you shouldn&apos;t run into them anymore.</source>
+        <translation>Auć. Te ściany są twarde. Może lepiej już w nie nie wjeżdżaj.</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Koniec gry</translation>
+    </message>
+    <message>
+        <source>Chomp! That stings. At least you got %1 points.</source>
+        <translation>Chaps! To piecze. Przynajmniej masz punktów: %1.</translation>
+    </message>
+    <message>
+        <source>Splat! That hurt. Oh well. At least you got %1 points.</source>
+        <translation>Plask! To bolało. Trudno. Przynajmniej masz punktów: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTexts</name>
+    <message>
+        <source>You are a snake (green line) trying to eat the apples (red dots).</source>
+        <translation>Jesteś wężem (zielona linia), który chce zjeść jabłka (czerwone kropki).</translation>
+    </message>
+    <message>
+        <source>Use the left and right buttons on the game or the arrow buttons on the keyboard to steer. When you move over an apple, you will eat it and grow a bit longer.</source>
+        <translation>Skręcaj przyciskami w lewo i w prawo w grze albo strzałkami na klawiaturze. Gdy najedziesz na jabłko, zjesz je i trochę urośniesz.</translation>
+    </message>
+    <message>
+        <source>Running into yourself or a wall will kill you. Every time you reach 25 apples, the game will restart, but you will move a bit faster and you will grow a bit more with each apple.</source>
+        <translation>Zderzenie z sobą lub ze ścianą zabija. Co 25 jabłek gra zaczyna się od nowa, ale poruszasz się trochę szybciej i z każdym jabłkiem rośniesz bardziej.</translation>
+    </message>
+    <message>
+        <source>You have three lives.</source>
+        <translation>Masz trzy życia.</translation>
+    </message>
+    <message>
+        <source>You will get more points for each apple if you play at a higher speed.</source>
+        <translation>Im szybciej grasz, tym więcej punktów dostajesz za każde jabłko.</translation>
+    </message>
+    <message>
+        <source>Amusing Code Toy</source>
+        <translation>Zabawna programistyczna zabawka</translation>
+    </message>
+    <message>
+        <source>Written by the Quibbit developers. Quibbit is free: you may copy it and give it away to anyone, as long as you charge nothing for it.</source>
+        <translation>Napisany przez twórców Quibbita. Quibbit jest wolny: możesz go kopiować i dawać każdemu, o ile nie bierzesz za to pieniędzy.</translation>
+    </message>
+</context>
+<context>
+    <name>quibbit::HelpWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quibbit::frmInstructions</name>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrukcja</translation>
+    </message>
+</context>
+<context>
+    <name>quibbit::frmSnake</name>
+    <message>
+        <source>Quibbit</source>
+        <translation>Quibbit</translation>
+    </message>
+    <message>
+        <source>Apples:</source>
+        <translation>Jabłka:</translation>
+    </message>
+    <message>
+        <source>Apples</source>
+        <translation>Jabłka</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <translation>Życia:</translation>
+    </message>
+    <message>
+        <source>Lives</source>
+        <translation>Życia</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Wynik:</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Skręć w lewo</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Skręć w prawo</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nowa gra</translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <translation>&amp;Szybkość</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Szybko</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>Ś&amp;rednio</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;Wolno</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Instrukcja</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pauza</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,284 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>AboutTexts</name>
+    <message>
+        <source>About %1</source>
+        <translation>Sobre o %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+</context>
+<context>
+    <name>AccessibleTexts</name>
+    <message>
+        <source>down</source>
+        <translation>para baixo</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>para a esquerda</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>para cima</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>para a direita</translation>
+    </message>
+    <message>
+        <source>nowhere</source>
+        <translation>para lugar nenhum</translation>
+    </message>
+    <message>
+        <source>column %1 row %2</source>
+        <translation>coluna %1 linha %2</translation>
+    </message>
+    <message>
+        <source>hit the top wall at column %1</source>
+        <translation>bateu na parede de cima na coluna %1</translation>
+    </message>
+    <message>
+        <source>hit the bottom wall at column %1</source>
+        <translation>bateu na parede de baixo na coluna %1</translation>
+    </message>
+    <message>
+        <source>hit the left wall at row %1</source>
+        <translation>bateu na parede da esquerda na linha %1</translation>
+    </message>
+    <message>
+        <source>hit the right wall at row %1</source>
+        <translation>bateu na parede da direita na linha %1</translation>
+    </message>
+    <message>
+        <source>bit itself at %1</source>
+        <translation>mordeu a si mesma em %1</translation>
+    </message>
+    <message>
+        <source>heading %1, head at %2</source>
+        <translation>indo %1, cabeça em %2</translation>
+    </message>
+    <message>
+        <source>no apple left on this board</source>
+        <translation>nenhuma maçã restante neste tabuleiro</translation>
+    </message>
+    <message>
+        <source>apple at %1</source>
+        <translation>maçã em %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No game yet. New Game in the File menu (Ctrl+N) starts one.</source>
+        <translation>Nenhum jogo ainda. “Novo jogo”, no menu “Arquivo” (Ctrl+N), começa um.</translation>
+    </message>
+    <message>
+        <source>Snake %1 cell long %2</source>
+        <translation>Cobra com %1 casa, %2</translation>
+    </message>
+    <message>
+        <source>Snake %1 cells long %2</source>
+        <translation>Cobra com %1 casas, %2</translation>
+    </message>
+    <message>
+        <source>Game over. %1. New Game (Ctrl+N) starts another.</source>
+        <translation>Fim de jogo. %1. “Novo jogo” (Ctrl+N) começa outro.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Paused. %1</source>
+        <translation>Pausado. %1</translation>
+    </message>
+</context>
+<context>
+    <name>CounterNews</name>
+    <message>
+        <source>Next level, faster: %1 points an apple. Score %2.</source>
+        <translation>Próximo nível, mais rápido. Pontos por maçã: %1. Pontuação %2.</translation>
+    </message>
+    <message>
+        <source>Apples %1, score %2.</source>
+        <translation>Maçãs %1, pontuação %2.</translation>
+    </message>
+    <message>
+        <source>New game: %1 lives, %2 points an apple.</source>
+        <translation>Novo jogo: %1 vidas, pontos por maçã: %2.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>Pausado.</translation>
+    </message>
+    <message>
+        <source>Going on.</source>
+        <translation>Continuando.</translation>
+    </message>
+</context>
+<context>
+    <name>GameMessages</name>
+    <message>
+        <source>Chomp!</source>
+        <translation>Nhac!</translation>
+    </message>
+    <message>
+        <source>Oww. Biting yourself can really, really hurt.</source>
+        <translation>Ai. Morder a si mesmo pode doer muito, muito mesmo.</translation>
+    </message>
+    <message>
+        <source>Splat!</source>
+        <translation>Plaft!</translation>
+    </message>
+    <message>
+        <source>Oww. Those walls are hard. Maybe you shouldn&apos;t run into them anymore.</source>
+        <translation>Ai. Essas paredes são duras. Talvez seja melhor parar de bater nelas.</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Fim de jogo</translation>
+    </message>
+    <message>
+        <source>Chomp! That stings. At least you got %1 points.</source>
+        <translation>Nhac! Isso arde. Pelo menos você fez %1 pontos.</translation>
+    </message>
+    <message>
+        <source>Splat! That hurt. Oh well. At least you got %1 points.</source>
+        <translation>Plaft! Essa doeu. Fazer o quê. Pelo menos você fez %1 pontos.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTexts</name>
+    <message>
+        <source>You are a snake (green line) trying to eat the apples (red dots).</source>
+        <translation>Você é uma cobra (linha verde) tentando comer as maçãs (pontos vermelhos).</translation>
+    </message>
+    <message>
+        <source>Use the left and right buttons on the game or the arrow buttons on the keyboard to steer. When you move over an apple, you will eat it and grow a bit longer.</source>
+        <translation>Use os botões esquerdo e direito do jogo ou as setas do teclado para virar. Ao passar por uma maçã, você a come e cresce um pouco.</translation>
+    </message>
+    <message>
+        <source>Running into yourself or a wall will kill you. Every time you reach 25 apples, the game will restart, but you will move a bit faster and you will grow a bit more with each apple.</source>
+        <translation>Bater no próprio corpo ou numa parede mata. A cada 25 maçãs o jogo recomeça, mas você fica um pouco mais rápido e cresce mais com cada maçã.</translation>
+    </message>
+    <message>
+        <source>You have three lives.</source>
+        <translation>Você tem três vidas.</translation>
+    </message>
+    <message>
+        <source>You will get more points for each apple if you play at a higher speed.</source>
+        <translation>Quanto mais rápido você jogar, mais pontos vale cada maçã.</translation>
+    </message>
+    <message>
+        <source>Amusing Code Toy</source>
+        <translation>Divertido brinquedo de código</translation>
+    </message>
+    <message>
+        <source>Written by the Quibbit developers. Quibbit is free: you may copy it and give it away to anyone, as long as you charge nothing for it.</source>
+        <translation>Escrito pelos desenvolvedores do Quibbit. O Quibbit é livre: você pode copiá-lo e dá-lo a qualquer pessoa, desde que não cobre nada por ele.</translation>
+    </message>
+</context>
+<context>
+    <name>quibbit::HelpWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quibbit::frmInstructions</name>
+    <message>
+        <source>Instructions</source>
+        <translation>Instruções</translation>
+    </message>
+</context>
+<context>
+    <name>quibbit::frmSnake</name>
+    <message>
+        <source>Quibbit</source>
+        <translation>Quibbit</translation>
+    </message>
+    <message>
+        <source>Apples:</source>
+        <translation>Maçãs:</translation>
+    </message>
+    <message>
+        <source>Apples</source>
+        <translation>Maçãs</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <translation>Vidas:</translation>
+    </message>
+    <message>
+        <source>Lives</source>
+        <translation>Vidas</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Pontos:</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Virar à esquerda</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Virar à direita</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Novo jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <translation>&amp;Velocidade</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Rápida</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Média</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;Lenta</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Instruções</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,284 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>AboutTexts</name>
+    <message>
+        <source>About %1</source>
+        <translation>О программе %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
+</context>
+<context>
+    <name>AccessibleTexts</name>
+    <message>
+        <source>down</source>
+        <translation>вниз</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>влево</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>вверх</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>вправо</translation>
+    </message>
+    <message>
+        <source>nowhere</source>
+        <translation>в никуда</translation>
+    </message>
+    <message>
+        <source>column %1 row %2</source>
+        <translation>столбец %1, строка %2</translation>
+    </message>
+    <message>
+        <source>hit the top wall at column %1</source>
+        <translation>врезалась в верхнюю стену в столбце %1</translation>
+    </message>
+    <message>
+        <source>hit the bottom wall at column %1</source>
+        <translation>врезалась в нижнюю стену в столбце %1</translation>
+    </message>
+    <message>
+        <source>hit the left wall at row %1</source>
+        <translation>врезалась в левую стену в строке %1</translation>
+    </message>
+    <message>
+        <source>hit the right wall at row %1</source>
+        <translation>врезалась в правую стену в строке %1</translation>
+    </message>
+    <message>
+        <source>bit itself at %1</source>
+        <translation>укусила себя: %1</translation>
+    </message>
+    <message>
+        <source>heading %1, head at %2</source>
+        <translation>ползёт %1, голова: %2</translation>
+    </message>
+    <message>
+        <source>no apple left on this board</source>
+        <translation>на этом поле яблок больше нет</translation>
+    </message>
+    <message>
+        <source>apple at %1</source>
+        <translation>яблоко: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No game yet. New Game in the File menu (Ctrl+N) starts one.</source>
+        <translation>Игры пока нет. «Новая игра» в меню «Файл» (Ctrl+N) начинает её.</translation>
+    </message>
+    <message>
+        <source>Snake %1 cell long %2</source>
+        <translation>Змейка длиной %1, %2</translation>
+    </message>
+    <message>
+        <source>Snake %1 cells long %2</source>
+        <translation>Змейка длиной %1, %2</translation>
+    </message>
+    <message>
+        <source>Game over. %1. New Game (Ctrl+N) starts another.</source>
+        <translation>Игра окончена. %1. «Новая игра» (Ctrl+N) начинает следующую.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Paused. %1</source>
+        <translation>Пауза. %1</translation>
+    </message>
+</context>
+<context>
+    <name>CounterNews</name>
+    <message>
+        <source>Next level, faster: %1 points an apple. Score %2.</source>
+        <translation>Следующий уровень, быстрее. Очки за яблоко: %1. Счёт %2.</translation>
+    </message>
+    <message>
+        <source>Apples %1, score %2.</source>
+        <translation>Яблоки: %1, счёт %2.</translation>
+    </message>
+    <message>
+        <source>New game: %1 lives, %2 points an apple.</source>
+        <translation>Новая игра. Жизни: %1, очки за яблоко: %2.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>Пауза.</translation>
+    </message>
+    <message>
+        <source>Going on.</source>
+        <translation>Продолжаем.</translation>
+    </message>
+</context>
+<context>
+    <name>GameMessages</name>
+    <message>
+        <source>Chomp!</source>
+        <translation>Хрум!</translation>
+    </message>
+    <message>
+        <source>Oww. Biting yourself can really, really hurt.</source>
+        <translation>Ой. Кусать самого себя бывает очень-очень больно.</translation>
+    </message>
+    <message>
+        <source>Splat!</source>
+        <translation>Шмяк!</translation>
+    </message>
+    <message>
+        <source>Oww. Those walls are hard. Maybe you shouldn&apos;t run into them anymore.</source>
+        <translation>Ой. Стены-то твёрдые. Может, хватит в них врезаться?</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Игра окончена</translation>
+    </message>
+    <message>
+        <source>Chomp! That stings. At least you got %1 points.</source>
+        <translation>Хрум! Вот это жжётся. Зато очков у вас: %1.</translation>
+    </message>
+    <message>
+        <source>Splat! That hurt. Oh well. At least you got %1 points.</source>
+        <translation>Шмяк! Больно же. Ну что ж. Зато очков у вас: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTexts</name>
+    <message>
+        <source>You are a snake (green line) trying to eat the apples (red dots).</source>
+        <translation>Вы — змейка (зелёная линия), которая хочет съесть яблоки (красные точки).</translation>
+    </message>
+    <message>
+        <source>Use the left and right buttons on the game or the arrow buttons on the keyboard to steer. When you move over an apple, you will eat it and grow a bit longer.</source>
+        <translation>Поворачивайте кнопками в игре или стрелками на клавиатуре. Проползая по яблоку, вы съедаете его и немного удлиняетесь.</translation>
+    </message>
+    <message>
+        <source>Running into yourself or a wall will kill you. Every time you reach 25 apples, the game will restart, but you will move a bit faster and you will grow a bit more with each apple.</source>
+        <translation>Врезаться в себя или в стену — смерть. Каждые 25 яблок игра начинается заново, но вы движетесь чуть быстрее и с каждым яблоком растёте чуть больше.</translation>
+    </message>
+    <message>
+        <source>You have three lives.</source>
+        <translation>У вас три жизни.</translation>
+    </message>
+    <message>
+        <source>You will get more points for each apple if you play at a higher speed.</source>
+        <translation>Чем выше скорость, тем больше очков за каждое яблоко.</translation>
+    </message>
+    <message>
+        <source>Amusing Code Toy</source>
+        <translation>Забавная программная игрушка</translation>
+    </message>
+    <message>
+        <source>Written by the Quibbit developers. Quibbit is free: you may copy it and give it away to anyone, as long as you charge nothing for it.</source>
+        <translation>Написано разработчиками Quibbit. Quibbit свободен: его можно копировать и дарить кому угодно, если не брать за это денег.</translation>
+    </message>
+</context>
+<context>
+    <name>quibbit::HelpWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>quibbit::frmInstructions</name>
+    <message>
+        <source>Instructions</source>
+        <translation>Как играть</translation>
+    </message>
+</context>
+<context>
+    <name>quibbit::frmSnake</name>
+    <message>
+        <source>Quibbit</source>
+        <translation>Quibbit</translation>
+    </message>
+    <message>
+        <source>Apples:</source>
+        <translation>Яблоки:</translation>
+    </message>
+    <message>
+        <source>Apples</source>
+        <translation>Яблоки</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <translation>Жизни:</translation>
+    </message>
+    <message>
+        <source>Lives</source>
+        <translation>Жизни</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Очки:</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Игровое поле</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Повернуть налево</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Повернуть направо</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Новая игра</translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <translation>С&amp;корость</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Быстро</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Средне</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;Медленно</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Как играть</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Пауза</translation>
+    </message>
+</context>
+</TS>
