@@ -216,7 +216,7 @@ open_help() {
 # x_shot WINDOW NAME: the window's client area as NAME.png in the work folder, once drawn.
 x_shot() {
     sleep 0.5
-    import -window "$1" "$work/$2.png" || fail "expected to take a picture of window $1"
+    timeout 20 import -window "$1" "$work/$2.png" || fail "expected to take a picture of window $1"
 }
 
 # uncovered_point MAIN HELP...: sets point_x and point_y to a point on the board of the window
@@ -305,7 +305,7 @@ x11_case() {
     frame_of "$window"
     activate_main
     sleep 0.3
-    import -window "$frame" "$work/framed.png" && save_picture "$work/framed.png" "$1-$scheme"
+    timeout 20 import -window "$frame" "$work/framed.png" && save_picture "$work/framed.png" "$1-$scheme"
 
     if (($3)); then
         check_x11_window "$window" Quibbit NORMAL lists
@@ -377,7 +377,7 @@ sway_shot() {
 }
 
 sway_case() {
-    local scheme=$2 main main_top
+    local scheme=$2 main main_top toplevels
     scheme_environment "$scheme" "$XDG_RUNTIME_DIR/scheme-$scheme"
     chown -R "$wayland_user:$wayland_group" "$XDG_RUNTIME_DIR"
     # The protocol log tells whether a help window names a parent.
@@ -401,9 +401,12 @@ sway_case() {
     sway_shot 'About Quibbit' about
     check_texts "$work/about.png" 0,0 About "${about_texts[@]}"
     if (($3)); then
+        toplevels=$(grep -c 'get_toplevel(new id xdg_toplevel' "$work/protocol.log" || true)
+        ((toplevels >= 3)) ||
+            note_failure "expected the protocol log to show the three windows, found $toplevels"
         grep -E 'xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel' "$work/protocol.log" &&
             note_failure "expected the help windows to name no parent"
-        echo "    help windows: no parent (set_parent: $(grep -c 'set_parent(nil)' "$work/protocol.log") times nil)"
+        echo "    $toplevels windows made, none with a parent"
         # A click where no help window covers the main window: it comes into focus.
         swaymsg_ '[title="^Instructions$"] focus' >/dev/null
         poll 5 sway_focused Instructions || fail "expected Instructions focused through swaymsg"

@@ -22,7 +22,7 @@ import sys
 def read_image(path):
     """Width, height and the pixels, row by row, as (r, g, b) tuples."""
     ppm = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True,
-                         capture_output=True).stdout
+                         capture_output=True, timeout=60).stdout
     fields = []
     position = 0
     while len(fields) < 4:
