@@ -5,6 +5,7 @@
 
 #include <QStyle>
 #include <array>
+#include <ostream>
 
 namespace quibbit {
 namespace {
@@ -16,6 +17,11 @@ struct DarkScheme {
     std::array<QRgb, 21> Active;
     std::array<QRgb, 21> Disabled;
 };
+
+// Named by its scheme in the test's listing, not dumped as bytes.
+void PrintTo(const DarkScheme& scheme, std::ostream* out) {
+    *out << scheme.Name;
+}
 
 const std::array<DarkScheme, 2> DarkSchemes = {{
     {"qt6ct_darker",
