@@ -121,6 +121,10 @@
         <source>Going on.</source>
         <translation>Weiter geht’s.</translation>
     </message>
+    <message>
+        <source>New game: %1 lives, %2 point an apple.</source>
+        <translation>Neues Spiel: %1 Leben, Punkte je Apfel: %2.</translation>
+    </message>
 </context>
 <context>
     <name>GameMessages</name>

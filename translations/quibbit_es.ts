@@ -121,6 +121,10 @@
         <source>Going on.</source>
         <translation>Seguimos.</translation>
     </message>
+    <message>
+        <source>New game: %1 lives, %2 point an apple.</source>
+        <translation>Nueva partida: %1 vidas, puntos por manzana: %2.</translation>
+    </message>
 </context>
 <context>
     <name>GameMessages</name>

@@ -121,6 +121,10 @@
         <source>Going on.</source>
         <translation>C’est reparti.</translation>
     </message>
+    <message>
+        <source>New game: %1 lives, %2 point an apple.</source>
+        <translation>Nouvelle partie&#xa0;: %1 vies, points par pomme&#xa0;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>GameMessages</name>

@@ -121,6 +121,10 @@
         <source>Going on.</source>
         <translation>Si riparte.</translation>
     </message>
+    <message>
+        <source>New game: %1 lives, %2 point an apple.</source>
+        <translation>Nuova partita: %1 vite, punti per mela: %2.</translation>
+    </message>
 </context>
 <context>
     <name>GameMessages</name>

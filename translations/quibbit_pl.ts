@@ -121,6 +121,10 @@
         <source>Going on.</source>
         <translation>Gramy dalej.</translation>
     </message>
+    <message>
+        <source>New game: %1 lives, %2 point an apple.</source>
+        <translation>Nowa gra. Życia: %1, punkty za jabłko: %2.</translation>
+    </message>
 </context>
 <context>
     <name>GameMessages</name>

@@ -121,6 +121,10 @@
         <source>Going on.</source>
         <translation>Continuando.</translation>
     </message>
+    <message>
+        <source>New game: %1 lives, %2 point an apple.</source>
+        <translation>Novo jogo: %1 vidas, pontos por maçã: %2.</translation>
+    </message>
 </context>
 <context>
     <name>GameMessages</name>

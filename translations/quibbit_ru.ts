@@ -121,6 +121,10 @@
         <source>Going on.</source>
         <translation>Продолжаем.</translation>
     </message>
+    <message>
+        <source>New game: %1 lives, %2 point an apple.</source>
+        <translation>Новая игра. Жизни: %1, очки за яблоко: %2.</translation>
+    </message>
 </context>
 <context>
     <name>GameMessages</name>

@@ -28,8 +28,12 @@ std::string TickNews(const CounterReading& before, const CounterReading& after,
 }
 
 std::string NewGameNews(const CounterReading& after, const Translator& lookUp) {
-    return FillIn(lookUp(Context, QT_TRANSLATE_NOOP("CounterNews",
-                                                    "New game: %1 lives, %2 points an apple.")),
+    // Slow play starts at one point an apple; a level change never leaves fewer than two.
+    const char* pattern =
+        after.PointsPerApple == 1
+            ? QT_TRANSLATE_NOOP("CounterNews", "New game: %1 lives, %2 point an apple.")
+            : QT_TRANSLATE_NOOP("CounterNews", "New game: %1 lives, %2 points an apple.");
+    return FillIn(lookUp(Context, pattern),
                   {RealToText(after.Lives), IntToText(after.PointsPerApple)});
 }
 

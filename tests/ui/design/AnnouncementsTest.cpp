@@ -38,6 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NewGameNews, SaysTheLivesAndWhatAnAppleIsWorth) {
     EXPECT_EQ(NewGameNews(Reading(0, 3, 0, 3, 3)), "New game: 3 lives, 3 points an apple.");
+    EXPECT_EQ(NewGameNews(Reading(0, 3, 0, 3, 1)), "New game: 3 lives, 1 point an apple.");
 }
 
 // A translation may put the numbers in its own order.
