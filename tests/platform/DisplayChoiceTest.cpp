@@ -26,18 +26,24 @@ std::ostream& operator<<(std::ostream& out, const LineCase& lineCase) {
     return out << lineCase.Name;
 }
 
+// The choice read from this environment and these arguments after the program's name.
+DisplayChoice ChoiceOf(const std::map<std::string, std::string>& environment,
+                       const std::vector<const char*>& arguments) {
+    std::vector<const char*> argv{"quibbit"};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return ReadDisplayChoice(static_cast<int>(argv.size()), argv.data(),
+                             [&environment](const char* name) -> const char* {
+                                 const auto found = environment.find(name);
+                                 return found == environment.end() ? nullptr
+                                                                   : found->second.c_str();
+                             });
+}
+
 class NoDisplayLineFor : public testing::TestWithParam<LineCase> {};
 
 TEST_P(NoDisplayLineFor, SaysWhatWasAskedFor) {
     const LineCase& c = GetParam();
-    std::vector<const char*> argv{"quibbit"};
-    argv.insert(argv.end(), c.Arguments.begin(), c.Arguments.end());
-    const DisplayChoice choice = ReadDisplayChoice(
-        static_cast<int>(argv.size()), argv.data(), [&c](const char* name) -> const char* {
-            const auto found = c.Environment.find(name);
-            return found == c.Environment.end() ? nullptr : found->second.c_str();
-        });
-    EXPECT_EQ(NoDisplayLine(choice), c.ExpectedLine);
+    EXPECT_EQ(NoDisplayLine(ChoiceOf(c.Environment, c.Arguments)), c.ExpectedLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,14 +105,7 @@ class PlatformToAskFor : public testing::TestWithParam<PlatformCase> {};
 
 TEST_P(PlatformToAskFor, TakesXWaylandOnGnomeOnlyWhenNothingWasChosen) {
     const PlatformCase& c = GetParam();
-    std::vector<const char*> argv{"quibbit"};
-    argv.insert(argv.end(), c.Arguments.begin(), c.Arguments.end());
-    const DisplayChoice choice = ReadDisplayChoice(
-        static_cast<int>(argv.size()), argv.data(), [&c](const char* name) -> const char* {
-            const auto found = c.Environment.find(name);
-            return found == c.Environment.end() ? nullptr : found->second.c_str();
-        });
-    EXPECT_EQ(PlatformToAsk(choice), c.Expected);
+    EXPECT_EQ(PlatformToAsk(ChoiceOf(c.Environment, c.Arguments)), c.Expected);
 }
 
 const std::map<std::string, std::string> GnomeOnWayland{
