@@ -11,8 +11,8 @@
 #include "platform/qt/QtTimer.h"
 #include "support/QtTimerPeer.h"
 #include "support/frmSnakePeer.h"
-#include "ui/AppWindows.h"
-#include "ui/frmSnake.h"
+#include "ui/windows/AppWindows.h"
+#include "ui/windows/frmSnake.h"
 
 #include <QAction>
 

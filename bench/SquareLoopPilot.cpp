@@ -3,7 +3,7 @@
 #include "platform/qt/QtTimer.h"
 #include "support/QtTimerPeer.h"
 #include "support/frmSnakePeer.h"
-#include "ui/frmSnake.h"
+#include "ui/windows/frmSnake.h"
 
 #include <QPushButton>
 #include <stdexcept>

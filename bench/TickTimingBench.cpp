@@ -11,7 +11,7 @@
 #include "support/QtBoardSurfacePeer.h"
 #include "support/QtTimerPeer.h"
 #include "support/frmSnakePeer.h"
-#include "ui/frmSnake.h"
+#include "ui/windows/frmSnake.h"
 
 #include <QAction>
 #include <QEventLoop>

@@ -7,10 +7,10 @@
 // more than KIB.
 #include "platform/ClockSeededRandom.h"
 #include "platform/ProjectIdentity.h"
-#include "ui/AppWindows.h"
-#include "ui/frmAbout.h"
-#include "ui/frmInstructions.h"
-#include "ui/frmSnake.h"
+#include "ui/windows/AppWindows.h"
+#include "ui/windows/frmAbout.h"
+#include "ui/windows/frmInstructions.h"
+#include "ui/windows/frmSnake.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,8 +3,8 @@
 #include "platform/qt/DestroyedWindowCloser.h"
 #include "platform/qt/FontConfigWarmUp.h"
 #include "platform/qt/StartApplication.h"
-#include "ui/AppWindows.h"
-#include "ui/Translations.h"
+#include "ui/languages/Translations.h"
+#include "ui/windows/AppWindows.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Announcer.h"
+#include "ui/accessibility/Announcer.h"
 
 namespace quibbit {
 

@@ -1,6 +1,6 @@
 // Runs GoogleTest inside a QApplication on the offscreen platform, so widget tests need no
 // display.
-#include "ui/Translations.h"
+#include "ui/languages/Translations.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

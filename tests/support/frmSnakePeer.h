@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/frmSnake.h"
+#include "ui/windows/frmSnake.h"
 
 namespace quibbit {
 

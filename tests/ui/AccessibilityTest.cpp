@@ -8,11 +8,11 @@
 #include "support/AnnouncerPeer.h"
 #include "support/QtTimerPeer.h"
 #include "support/frmSnakePeer.h"
-#include "ui/Announcer.h"
+#include "ui/accessibility/Announcer.h"
 #include "ui/design/AccessibleTexts.h"
-#include "ui/frmAbout.h"
-#include "ui/frmInstructions.h"
-#include "ui/frmSnake.h"
+#include "ui/windows/frmAbout.h"
+#include "ui/windows/frmInstructions.h"
+#include "ui/windows/frmSnake.h"
 
 #include <QAccessible>
 #include <QAction>

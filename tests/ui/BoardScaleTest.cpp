@@ -7,7 +7,7 @@
 #include "platform/qt/SunkenEdge.h"
 #include "support/QtTimerPeer.h"
 #include "support/frmSnakePeer.h"
-#include "ui/frmSnake.h"
+#include "ui/windows/frmSnake.h"
 
 #include <QAction>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // its platform theme): the program's set-up makes every text of the three windows, and of an
 // open menu and a message box, read on its own face.
 #include "SchemeFixture.h"
-#include "ui/AppWindows.h"
+#include "ui/windows/AppWindows.h"
 
 #include <QMenuBar>
 

@@ -2,15 +2,15 @@
 // the desktop's size where it can be, and no box moves or grows.
 #include "fakes/ScriptedRandom.h"
 #include "platform/AppIdentity.h"
-#include "ui/AppWindows.h"
-#include "ui/FittedButton.h"
-#include "ui/FittedFont.h"
-#include "ui/FittedLabel.h"
-#include "ui/Translations.h"
 #include "ui/design/FontFit.h"
-#include "ui/frmAbout.h"
-#include "ui/frmInstructions.h"
-#include "ui/frmSnake.h"
+#include "ui/fitting/FittedButton.h"
+#include "ui/fitting/FittedFont.h"
+#include "ui/fitting/FittedLabel.h"
+#include "ui/languages/Translations.h"
+#include "ui/windows/AppWindows.h"
+#include "ui/windows/frmAbout.h"
+#include "ui/windows/frmInstructions.h"
+#include "ui/windows/frmSnake.h"
 
 #include <QApplication>
 #include <QTest>

@@ -3,12 +3,12 @@
 #include "platform/qt/QtTimer.h"
 #include "support/QtTimerPeer.h"
 #include "support/frmSnakePeer.h"
-#include "ui/AppWindows.h"
-#include "ui/PassageLabel.h"
+#include "ui/accessibility/PassageLabel.h"
 #include "ui/design/HelpTexts.h"
-#include "ui/frmAbout.h"
-#include "ui/frmInstructions.h"
-#include "ui/frmSnake.h"
+#include "ui/windows/AppWindows.h"
+#include "ui/windows/frmAbout.h"
+#include "ui/windows/frmInstructions.h"
+#include "ui/windows/frmSnake.h"
 
 #include <QAction>
 #include <QApplication>

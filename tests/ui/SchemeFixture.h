@@ -5,11 +5,11 @@
 #include "fakes/ScriptedRandom.h"
 #include "platform/ProjectIdentity.h"
 #include "platform/qt/QtMessageBox.h"
-#include "ui/ReadableScheme.h"
 #include "ui/design/Contrast.h"
-#include "ui/frmAbout.h"
-#include "ui/frmInstructions.h"
-#include "ui/frmSnake.h"
+#include "ui/scheme/ReadableScheme.h"
+#include "ui/windows/frmAbout.h"
+#include "ui/windows/frmInstructions.h"
+#include "ui/windows/frmSnake.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fakes/ScriptedRandom.h"
-#include "ui/frmSnake.h"
+#include "ui/windows/frmSnake.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "fakes/ScriptedRandom.h"
 #include "platform/ProjectIdentity.h"
-#include "ui/AppWindows.h"
-#include "ui/frmSnake.h"
+#include "ui/windows/AppWindows.h"
+#include "ui/windows/frmSnake.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The built-in translations as the windows take them up: every language there, the windows and
 // Qt's own texts in it once loaded, English again when unloaded.
-#include "ui/Translations.h"
+#include "ui/languages/Translations.h"
 
 #include "ShownSnakeWindow.h"
 

@@ -1,4 +1,4 @@
-#include "ui/frmSnake.h"
+#include "ui/windows/frmSnake.h"
 
 #include "BoxCloser.h"
 #include "ShownSnakeWindow.h"

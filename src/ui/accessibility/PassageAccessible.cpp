@@ -1,6 +1,6 @@
-#include "ui/PassageAccessible.h"
+#include "ui/accessibility/PassageAccessible.h"
 
-#include "ui/PassageLabel.h"
+#include "ui/accessibility/PassageLabel.h"
 
 #include <QFontMetrics>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "ui/FittedFont.h"
+#include "ui/fitting/FittedFont.h"
 
 #include "ui/design/FontFit.h"
 

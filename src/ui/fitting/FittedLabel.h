@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/FittedText.h"
+#include "ui/fitting/FittedText.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ReadOnlyTextAccessible.h"
+#include "ui/accessibility/ReadOnlyTextAccessible.h"
 
 namespace quibbit {
 

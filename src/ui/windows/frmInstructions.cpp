@@ -1,11 +1,11 @@
-#include "ui/frmInstructions.h"
+#include "ui/windows/frmInstructions.h"
 
-#include "ui/AppIcon.h"
-#include "ui/PassageLabel.h"
-#include "ui/Placement.h"
-#include "ui/Translations.h"
+#include "ui/accessibility/PassageLabel.h"
 #include "ui/design/HelpLayout.h"
 #include "ui/design/HelpTexts.h"
+#include "ui/languages/Translations.h"
+#include "ui/windows/AppIcon.h"
+#include "ui/windows/Placement.h"
 
 namespace quibbit {
 

@@ -1,4 +1,4 @@
-#include "ui/FittedLabel.h"
+#include "ui/fitting/FittedLabel.h"
 
 #include "platform/qt/SunkenEdge.h"
 

@@ -1,6 +1,6 @@
-#include "ui/PassageLabel.h"
+#include "ui/accessibility/PassageLabel.h"
 
-#include "ui/PassageAccessible.h"
+#include "ui/accessibility/PassageAccessible.h"
 #include "ui/design/Passages.h"
 
 #include <QAccessible>

@@ -1,6 +1,6 @@
-#include "ui/FittedText.h"
+#include "ui/fitting/FittedText.h"
 
-#include "ui/FittedFont.h"
+#include "ui/fitting/FittedFont.h"
 
 #include <QWidget>
 #include <algorithm>

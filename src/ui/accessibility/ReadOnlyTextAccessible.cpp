@@ -1,4 +1,4 @@
-#include "ui/ReadOnlyTextAccessible.h"
+#include "ui/accessibility/ReadOnlyTextAccessible.h"
 
 namespace quibbit {
 

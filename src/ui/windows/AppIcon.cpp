@@ -1,6 +1,6 @@
-#include "ui/AppIcon.h"
+#include "ui/windows/AppIcon.h"
 
-#include "ui/PngResource.h"
+#include "ui/windows/PngResource.h"
 
 #include <QCoreApplication>
 #include <optional>

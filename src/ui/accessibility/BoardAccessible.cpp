@@ -1,7 +1,7 @@
-#include "ui/BoardAccessible.h"
+#include "ui/accessibility/BoardAccessible.h"
 
 #include "platform/qt/QtBoardSurface.h"
-#include "ui/frmSnake.h"
+#include "ui/windows/frmSnake.h"
 
 namespace quibbit {
 

@@ -1,13 +1,13 @@
-#include "ui/AppWindows.h"
+#include "ui/windows/AppWindows.h"
 
 #include "platform/AppIdentity.h"
 #include "platform/qt/DeferredIconStyle.h"
-#include "ui/AppIcon.h"
-#include "ui/ReadableScheme.h"
 #include "ui/design/AboutTexts.h"
-#include "ui/frmAbout.h"
-#include "ui/frmInstructions.h"
-#include "ui/frmSnake.h"
+#include "ui/scheme/ReadableScheme.h"
+#include "ui/windows/AppIcon.h"
+#include "ui/windows/frmAbout.h"
+#include "ui/windows/frmInstructions.h"
+#include "ui/windows/frmSnake.h"
 
 #include <QApplication>
 

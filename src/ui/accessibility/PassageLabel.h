@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/FittedLabel.h"
+#include "ui/fitting/FittedLabel.h"
 
 namespace quibbit {
 

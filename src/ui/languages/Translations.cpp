@@ -1,4 +1,4 @@
-#include "ui/Translations.h"
+#include "ui/languages/Translations.h"
 
 #include "ui/design/Translator.h"
 

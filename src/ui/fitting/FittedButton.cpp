@@ -1,4 +1,4 @@
-#include "ui/FittedButton.h"
+#include "ui/fitting/FittedButton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

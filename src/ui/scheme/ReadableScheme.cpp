@@ -1,4 +1,4 @@
-#include "ui/ReadableScheme.h"
+#include "ui/scheme/ReadableScheme.h"
 
 #include "ui/design/Contrast.h"
 

@@ -1,12 +1,12 @@
-#include "ui/frmAbout.h"
+#include "ui/windows/frmAbout.h"
 
-#include "ui/FittedLabel.h"
-#include "ui/Placement.h"
-#include "ui/ReadableScheme.h"
-#include "ui/Translations.h"
 #include "ui/design/AboutTexts.h"
 #include "ui/design/HelpLayout.h"
 #include "ui/design/HelpTexts.h"
+#include "ui/fitting/FittedLabel.h"
+#include "ui/languages/Translations.h"
+#include "ui/scheme/ReadableScheme.h"
+#include "ui/windows/Placement.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "ui/CounterAccessible.h"
+#include "ui/accessibility/CounterAccessible.h"
 
-#include "ui/Translations.h"
 #include "ui/design/AccessibleTexts.h"
+#include "ui/languages/Translations.h"
 
 #include <QFontMetrics>
 #include <QLabel>

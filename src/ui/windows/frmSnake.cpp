@@ -1,4 +1,4 @@
-#include "ui/frmSnake.h"
+#include "ui/windows/frmSnake.h"
 
 #include "game/MovementTick.h"
 #include "game/NewGame.h"
@@ -13,18 +13,18 @@
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtSwitch.h"
 #include "platform/qt/QtTimer.h"
-#include "ui/Announcer.h"
-#include "ui/BoardAccessible.h"
-#include "ui/CounterAccessible.h"
-#include "ui/FittedButton.h"
-#include "ui/FittedLabel.h"
-#include "ui/Placement.h"
-#include "ui/ReadableScheme.h"
-#include "ui/Translations.h"
+#include "ui/accessibility/Announcer.h"
+#include "ui/accessibility/BoardAccessible.h"
+#include "ui/accessibility/CounterAccessible.h"
 #include "ui/design/AccessibleTexts.h"
 #include "ui/design/CounterNews.h"
 #include "ui/design/SnakeLayout.h"
 #include "ui/design/TranslatedMessageBox.h"
+#include "ui/fitting/FittedButton.h"
+#include "ui/fitting/FittedLabel.h"
+#include "ui/languages/Translations.h"
+#include "ui/scheme/ReadableScheme.h"
+#include "ui/windows/Placement.h"
 
 #include <QAccessible>
 #include <QAction>

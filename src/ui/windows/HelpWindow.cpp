@@ -1,8 +1,8 @@
-#include "ui/HelpWindow.h"
+#include "ui/windows/HelpWindow.h"
 
 #include "platform/qt/TaskbarHint.h"
-#include "ui/FittedButton.h"
-#include "ui/Placement.h"
+#include "ui/fitting/FittedButton.h"
+#include "ui/windows/Placement.h"
 
 #include <QAccessibleWidget>
 #include <QPushButton>

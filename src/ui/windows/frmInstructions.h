@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/HelpWindow.h"
+#include "ui/windows/HelpWindow.h"
 
 class QPushButton;
 
