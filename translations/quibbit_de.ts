@@ -78,13 +78,19 @@
         <source>No game yet. New Game in the File menu (Ctrl+N) starts one.</source>
         <translation>Noch kein Spiel. „Neues Spiel“ im Menü „Datei“ (Strg+N) startet eines.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Snake %1 cell long %2</source>
-        <translation>Schlange %1 Feld lang, %2</translation>
+        <translation>
+            <numerusform>Schlange %1 Feld lang, %2</numerusform>
+            <numerusform>Schlange %1 Felder lang, %2</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Snake %1 cells long %2</source>
-        <translation>Schlange %1 Felder lang, %2</translation>
+        <translation>
+            <numerusform>Schlange %1 Feld lang, %2</numerusform>
+            <numerusform>Schlange %1 Felder lang, %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Game over. %1. New Game (Ctrl+N) starts another.</source>
@@ -102,16 +108,8 @@
 <context>
     <name>CounterNews</name>
     <message>
-        <source>Next level, faster: %1 points an apple. Score %2.</source>
-        <translation>Nächstes Level, schneller. Punkte je Apfel: %1. Punktestand %2.</translation>
-    </message>
-    <message>
         <source>Apples %1, score %2.</source>
-        <translation>Äpfel %1, Punktestand %2.</translation>
-    </message>
-    <message>
-        <source>New game: %1 lives, %2 points an apple.</source>
-        <translation>Neues Spiel: %1 Leben, Punkte je Apfel: %2.</translation>
+        <translation>Äpfel %1, Punkte %2.</translation>
     </message>
     <message>
         <source>Paused.</source>
@@ -121,9 +119,33 @@
         <source>Going on.</source>
         <translation>Weiter geht’s.</translation>
     </message>
-    <message>
-        <source>New game: %1 lives, %2 point an apple.</source>
-        <translation>Neues Spiel: %1 Leben, Punkte je Apfel: %2.</translation>
+    <message numerus="yes">
+        <source>Level %1: %n points an apple.</source>
+        <translation>
+            <numerusform>Level %1: %n Punkt je Apfel.</numerusform>
+            <numerusform>Level %1: %n Punkte je Apfel.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %1 lives, %n point an apple.</source>
+        <translation>
+            <numerusform>Neues Spiel: %1 Leben, %n Punkt je Apfel.</numerusform>
+            <numerusform>Neues Spiel: %1 Leben, %n Punkte je Apfel.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %1 lives, %n points an apple.</source>
+        <translation>
+            <numerusform>Neues Spiel: %1 Leben, %n Punkt je Apfel.</numerusform>
+            <numerusform>Neues Spiel: %1 Leben, %n Punkte je Apfel.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n point an apple.</source>
+        <translation>
+            <numerusform>Level %1: %n Punkt je Apfel.</numerusform>
+            <numerusform>Level %1: %n Punkte je Apfel.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -148,13 +170,19 @@
         <source>Game Over</source>
         <translation>Spiel vorbei</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Chomp! That stings. At least you got %1 points.</source>
-        <translation>Happs! Das brennt. Immerhin hast du %1 Punkte geholt.</translation>
+        <translation>
+            <numerusform>Happs! Das brennt. Immerhin hast du %1 Punkt geholt.</numerusform>
+            <numerusform>Happs! Das brennt. Immerhin hast du %1 Punkte geholt.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Splat! That hurt. Oh well. At least you got %1 points.</source>
-        <translation>Klatsch! Das tat weh. Na ja. Immerhin hast du %1 Punkte geholt.</translation>
+        <translation>
+            <numerusform>Klatsch! Das tat weh. Na ja. Immerhin hast du %1 Punkt geholt.</numerusform>
+            <numerusform>Klatsch! Das tat weh. Na ja. Immerhin hast du %1 Punkte geholt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -278,7 +306,7 @@
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>Ü&amp;ber</translation>
+        <translation>Ü&amp;ber Quibbit</translation>
     </message>
     <message>
         <source>&amp;Pause</source>

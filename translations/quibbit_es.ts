@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>column %1 row %2</source>
-        <translation>columna %1 fila %2</translation>
+        <translation>la columna %1, fila %2</translation>
     </message>
     <message>
         <source>hit the top wall at column %1</source>
@@ -78,13 +78,19 @@
         <source>No game yet. New Game in the File menu (Ctrl+N) starts one.</source>
         <translation>Aún no hay partida. «Nueva partida», en el menú «Archivo» (Ctrl+N), empieza una.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Snake %1 cell long %2</source>
-        <translation>Serpiente de %1 casilla, %2</translation>
+        <translation>
+            <numerusform>Serpiente de %1 casilla, %2</numerusform>
+            <numerusform>Serpiente de %1 casillas, %2</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Snake %1 cells long %2</source>
-        <translation>Serpiente de %1 casillas, %2</translation>
+        <translation>
+            <numerusform>Serpiente de %1 casilla, %2</numerusform>
+            <numerusform>Serpiente de %1 casillas, %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Game over. %1. New Game (Ctrl+N) starts another.</source>
@@ -102,16 +108,8 @@
 <context>
     <name>CounterNews</name>
     <message>
-        <source>Next level, faster: %1 points an apple. Score %2.</source>
-        <translation>Siguiente nivel, más rápido. Puntos por manzana: %1. Puntuación %2.</translation>
-    </message>
-    <message>
         <source>Apples %1, score %2.</source>
-        <translation>Manzanas %1, puntuación %2.</translation>
-    </message>
-    <message>
-        <source>New game: %1 lives, %2 points an apple.</source>
-        <translation>Nueva partida: %1 vidas, puntos por manzana: %2.</translation>
+        <translation>Manzanas %1, puntos %2.</translation>
     </message>
     <message>
         <source>Paused.</source>
@@ -121,9 +119,33 @@
         <source>Going on.</source>
         <translation>Seguimos.</translation>
     </message>
-    <message>
-        <source>New game: %1 lives, %2 point an apple.</source>
-        <translation>Nueva partida: %1 vidas, puntos por manzana: %2.</translation>
+    <message numerus="yes">
+        <source>Level %1: %n points an apple.</source>
+        <translation>
+            <numerusform>Nivel %1: %n punto por manzana.</numerusform>
+            <numerusform>Nivel %1: %n puntos por manzana.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %1 lives, %n point an apple.</source>
+        <translation>
+            <numerusform>Nueva partida: %1 vidas, %n punto por manzana.</numerusform>
+            <numerusform>Nueva partida: %1 vidas, %n puntos por manzana.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %1 lives, %n points an apple.</source>
+        <translation>
+            <numerusform>Nueva partida: %1 vidas, %n punto por manzana.</numerusform>
+            <numerusform>Nueva partida: %1 vidas, %n puntos por manzana.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n point an apple.</source>
+        <translation>
+            <numerusform>Nivel %1: %n punto por manzana.</numerusform>
+            <numerusform>Nivel %1: %n puntos por manzana.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -148,13 +170,19 @@
         <source>Game Over</source>
         <translation>Fin del juego</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Chomp! That stings. At least you got %1 points.</source>
-        <translation>¡Ñam! Eso escuece. Al menos has conseguido %1 puntos.</translation>
+        <translation>
+            <numerusform>¡Ñam! Eso escuece. Al menos has conseguido %1 punto.</numerusform>
+            <numerusform>¡Ñam! Eso escuece. Al menos has conseguido %1 puntos.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Splat! That hurt. Oh well. At least you got %1 points.</source>
-        <translation>¡Plaf! Eso dolió. En fin. Al menos has conseguido %1 puntos.</translation>
+        <translation>
+            <numerusform>¡Plaf! Eso ha dolido. En fin. Al menos has conseguido %1 punto.</numerusform>
+            <numerusform>¡Plaf! Eso ha dolido. En fin. Al menos has conseguido %1 puntos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>bit itself at %1</source>
-        <translation>s&apos;est mordu en %1</translation>
+        <translation>s’est mordu en %1</translation>
     </message>
     <message>
         <source>heading %1, head at %2</source>
@@ -78,13 +78,19 @@
         <source>No game yet. New Game in the File menu (Ctrl+N) starts one.</source>
         <translation>Aucune partie en cours. «&#xa0;Nouvelle partie&#xa0;» dans le menu «&#xa0;Fichier&#xa0;» (Ctrl+N) en lance une.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Snake %1 cell long %2</source>
-        <translation>Serpent de %1 case, %2</translation>
+        <translation>
+            <numerusform>Serpent de %1 case, %2</numerusform>
+            <numerusform>Serpent de %1 cases, %2</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Snake %1 cells long %2</source>
-        <translation>Serpent de %1 cases, %2</translation>
+        <translation>
+            <numerusform>Serpent de %1 case, %2</numerusform>
+            <numerusform>Serpent de %1 cases, %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Game over. %1. New Game (Ctrl+N) starts another.</source>
@@ -102,16 +108,8 @@
 <context>
     <name>CounterNews</name>
     <message>
-        <source>Next level, faster: %1 points an apple. Score %2.</source>
-        <translation>Niveau suivant, plus vite. Points par pomme&#xa0;: %1. Score %2.</translation>
-    </message>
-    <message>
         <source>Apples %1, score %2.</source>
         <translation>Pommes %1, score %2.</translation>
-    </message>
-    <message>
-        <source>New game: %1 lives, %2 points an apple.</source>
-        <translation>Nouvelle partie&#xa0;: %1 vies, points par pomme&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Paused.</source>
@@ -121,9 +119,33 @@
         <source>Going on.</source>
         <translation>C’est reparti.</translation>
     </message>
-    <message>
-        <source>New game: %1 lives, %2 point an apple.</source>
-        <translation>Nouvelle partie&#xa0;: %1 vies, points par pomme&#xa0;: %2.</translation>
+    <message numerus="yes">
+        <source>Level %1: %n points an apple.</source>
+        <translation>
+            <numerusform>Niveau %1&#xa0;: %n point par pomme.</numerusform>
+            <numerusform>Niveau %1&#xa0;: %n points par pomme.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %1 lives, %n point an apple.</source>
+        <translation>
+            <numerusform>Nouvelle partie&#xa0;: %1 vies, %n point par pomme.</numerusform>
+            <numerusform>Nouvelle partie&#xa0;: %1 vies, %n points par pomme.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %1 lives, %n points an apple.</source>
+        <translation>
+            <numerusform>Nouvelle partie&#xa0;: %1 vies, %n point par pomme.</numerusform>
+            <numerusform>Nouvelle partie&#xa0;: %1 vies, %n points par pomme.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n point an apple.</source>
+        <translation>
+            <numerusform>Niveau %1&#xa0;: %n point par pomme.</numerusform>
+            <numerusform>Niveau %1&#xa0;: %n points par pomme.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -148,13 +170,19 @@
         <source>Game Over</source>
         <translation>Partie terminée</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Chomp! That stings. At least you got %1 points.</source>
-        <translation>Croc&#xa0;! Ça pique. Au moins, vous avez marqué %1 points.</translation>
+        <translation>
+            <numerusform>Croc&#xa0;! Ça pique. Au moins, vous avez marqué %1 point.</numerusform>
+            <numerusform>Croc&#xa0;! Ça pique. Au moins, vous avez marqué %1 points.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Splat! That hurt. Oh well. At least you got %1 points.</source>
-        <translation>Paf&#xa0;! Ça fait mal. Tant pis. Au moins, vous avez marqué %1 points.</translation>
+        <translation>
+            <numerusform>Paf&#xa0;! Ça fait mal. Tant pis. Au moins, vous avez marqué %1 point.</numerusform>
+            <numerusform>Paf&#xa0;! Ça fait mal. Tant pis. Au moins, vous avez marqué %1 points.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -165,7 +193,7 @@
     </message>
     <message>
         <source>Use the left and right buttons on the game or the arrow buttons on the keyboard to steer. When you move over an apple, you will eat it and grow a bit longer.</source>
-        <translation>Dirigez-vous avec les boutons gauche et droite du jeu ou les flèches du clavier. Passez sur une pomme&#xa0;: vous la mangez et grandissez un peu.</translation>
+        <translation>Dirigez-vous avec les boutons gauche et droit du jeu ou les flèches du clavier. Passez sur une pomme&#xa0;: vous la mangez et grandissez un peu.</translation>
     </message>
     <message>
         <source>Running into yourself or a wall will kill you. Every time you reach 25 apples, the game will restart, but you will move a bit faster and you will grow a bit more with each apple.</source>
@@ -181,11 +209,11 @@
     </message>
     <message>
         <source>Amusing Code Toy</source>
-        <translation>Amusant jouet de code</translation>
+        <translation>Petit jouet de code amusant</translation>
     </message>
     <message>
         <source>Written by the Quibbit developers. Quibbit is free: you may copy it and give it away to anyone, as long as you charge nothing for it.</source>
-        <translation>Écrit par les développeurs de Quibbit. Quibbit est libre&#xa0;: vous pouvez le copier et le donner à qui vous voulez, tant que c&apos;est gratuit.</translation>
+        <translation>Écrit par les développeurs de Quibbit. Quibbit est libre&#xa0;: vous pouvez le copier et le donner à qui vous voulez, tant que c’est gratuit.</translation>
     </message>
 </context>
 <context>

@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>column %1 row %2</source>
-        <translation>colonna %1 riga %2</translation>
+        <translation>colonna %1, riga %2</translation>
     </message>
     <message>
         <source>hit the top wall at column %1</source>
@@ -56,11 +56,11 @@
     </message>
     <message>
         <source>bit itself at %1</source>
-        <translation>si è morso in %1</translation>
+        <translation>si è morso alla %1</translation>
     </message>
     <message>
         <source>heading %1, head at %2</source>
-        <translation>va %1, testa in %2</translation>
+        <translation>va %1, testa alla %2</translation>
     </message>
     <message>
         <source>no apple left on this board</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>apple at %1</source>
-        <translation>mela in %1</translation>
+        <translation>mela alla %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -78,13 +78,19 @@
         <source>No game yet. New Game in the File menu (Ctrl+N) starts one.</source>
         <translation>Nessuna partita per ora. «Nuova partita» nel menu «File» (Ctrl+N) ne avvia una.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Snake %1 cell long %2</source>
-        <translation>Serpente lungo %1 casella, %2</translation>
+        <translation>
+            <numerusform>Serpente lungo %1 casella, %2</numerusform>
+            <numerusform>Serpente lungo %1 caselle, %2</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Snake %1 cells long %2</source>
-        <translation>Serpente lungo %1 caselle, %2</translation>
+        <translation>
+            <numerusform>Serpente lungo %1 casella, %2</numerusform>
+            <numerusform>Serpente lungo %1 caselle, %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Game over. %1. New Game (Ctrl+N) starts another.</source>
@@ -102,16 +108,8 @@
 <context>
     <name>CounterNews</name>
     <message>
-        <source>Next level, faster: %1 points an apple. Score %2.</source>
-        <translation>Livello successivo, più veloce. Punti per mela: %1. Punteggio %2.</translation>
-    </message>
-    <message>
         <source>Apples %1, score %2.</source>
-        <translation>Mele %1, punteggio %2.</translation>
-    </message>
-    <message>
-        <source>New game: %1 lives, %2 points an apple.</source>
-        <translation>Nuova partita: %1 vite, punti per mela: %2.</translation>
+        <translation>Mele %1, punti %2.</translation>
     </message>
     <message>
         <source>Paused.</source>
@@ -121,9 +119,33 @@
         <source>Going on.</source>
         <translation>Si riparte.</translation>
     </message>
-    <message>
-        <source>New game: %1 lives, %2 point an apple.</source>
-        <translation>Nuova partita: %1 vite, punti per mela: %2.</translation>
+    <message numerus="yes">
+        <source>Level %1: %n points an apple.</source>
+        <translation>
+            <numerusform>Livello %1: %n punto per mela.</numerusform>
+            <numerusform>Livello %1: %n punti per mela.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %1 lives, %n point an apple.</source>
+        <translation>
+            <numerusform>Nuova partita: %1 vite, %n punto per mela.</numerusform>
+            <numerusform>Nuova partita: %1 vite, %n punti per mela.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %1 lives, %n points an apple.</source>
+        <translation>
+            <numerusform>Nuova partita: %1 vite, %n punto per mela.</numerusform>
+            <numerusform>Nuova partita: %1 vite, %n punti per mela.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n point an apple.</source>
+        <translation>
+            <numerusform>Livello %1: %n punto per mela.</numerusform>
+            <numerusform>Livello %1: %n punti per mela.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -148,13 +170,19 @@
         <source>Game Over</source>
         <translation>Partita finita</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Chomp! That stings. At least you got %1 points.</source>
-        <translation>Gnam! Che bruciore. Almeno hai fatto %1 punti.</translation>
+        <translation>
+            <numerusform>Gnam! Brucia! Almeno hai fatto %1 punto.</numerusform>
+            <numerusform>Gnam! Brucia! Almeno hai fatto %1 punti.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Splat! That hurt. Oh well. At least you got %1 points.</source>
-        <translation>Sbam! Che male. Pazienza. Almeno hai fatto %1 punti.</translation>
+        <translation>
+            <numerusform>Sbam! Che male. Pazienza. Almeno hai fatto %1 punto.</numerusform>
+            <numerusform>Sbam! Che male. Pazienza. Almeno hai fatto %1 punti.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -165,7 +193,7 @@
     </message>
     <message>
         <source>Use the left and right buttons on the game or the arrow buttons on the keyboard to steer. When you move over an apple, you will eat it and grow a bit longer.</source>
-        <translation>Sterza con i pulsanti sinistro e destro del gioco o con le frecce della tastiera. Se passi su una mela, la mangi e ti allunghi un po&apos;.</translation>
+        <translation>Gira con i pulsanti sinistro e destro del gioco o con le frecce della tastiera. Se passi su una mela, la mangi e ti allunghi un po&apos;.</translation>
     </message>
     <message>
         <source>Running into yourself or a wall will kill you. Every time you reach 25 apples, the game will restart, but you will move a bit faster and you will grow a bit more with each apple.</source>

@@ -78,13 +78,21 @@
         <source>No game yet. New Game in the File menu (Ctrl+N) starts one.</source>
         <translation>Jeszcze nie ma gry. „Nowa gra” w menu „Plik” (Ctrl+N) ją rozpoczyna.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Snake %1 cell long %2</source>
-        <translation>Wąż o długości %1, %2</translation>
+        <translation>
+            <numerusform>Wąż ma %1 pole długości, %2</numerusform>
+            <numerusform>Wąż ma %1 pola długości, %2</numerusform>
+            <numerusform>Wąż ma %1 pól długości, %2</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Snake %1 cells long %2</source>
-        <translation>Wąż o długości %1, %2</translation>
+        <translation>
+            <numerusform>Wąż ma %1 pole długości, %2</numerusform>
+            <numerusform>Wąż ma %1 pola długości, %2</numerusform>
+            <numerusform>Wąż ma %1 pól długości, %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Game over. %1. New Game (Ctrl+N) starts another.</source>
@@ -102,16 +110,8 @@
 <context>
     <name>CounterNews</name>
     <message>
-        <source>Next level, faster: %1 points an apple. Score %2.</source>
-        <translation>Następny poziom, szybciej. Punkty za jabłko: %1. Wynik %2.</translation>
-    </message>
-    <message>
         <source>Apples %1, score %2.</source>
         <translation>Jabłka %1, wynik %2.</translation>
-    </message>
-    <message>
-        <source>New game: %1 lives, %2 points an apple.</source>
-        <translation>Nowa gra. Życia: %1, punkty za jabłko: %2.</translation>
     </message>
     <message>
         <source>Paused.</source>
@@ -121,9 +121,37 @@
         <source>Going on.</source>
         <translation>Gramy dalej.</translation>
     </message>
-    <message>
-        <source>New game: %1 lives, %2 point an apple.</source>
-        <translation>Nowa gra. Życia: %1, punkty za jabłko: %2.</translation>
+    <message numerus="yes">
+        <source>Level %1: %n points an apple.</source>
+        <translation>
+            <numerusform>Poziom %1: %n punkt za jabłko.</numerusform>
+            <numerusform>Poziom %1: %n punkty za jabłko.</numerusform>
+            <numerusform>Poziom %1: %n punktów za jabłko.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %1 lives, %n point an apple.</source>
+        <translation>
+            <numerusform>Nowa gra: %1 życia, %n punkt za jabłko.</numerusform>
+            <numerusform>Nowa gra: %1 życia, %n punkty za jabłko.</numerusform>
+            <numerusform>Nowa gra: %1 życia, %n punktów za jabłko.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %1 lives, %n points an apple.</source>
+        <translation>
+            <numerusform>Nowa gra: %1 życia, %n punkt za jabłko.</numerusform>
+            <numerusform>Nowa gra: %1 życia, %n punkty za jabłko.</numerusform>
+            <numerusform>Nowa gra: %1 życia, %n punktów za jabłko.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n point an apple.</source>
+        <translation>
+            <numerusform>Poziom %1: %n punkt za jabłko.</numerusform>
+            <numerusform>Poziom %1: %n punkty za jabłko.</numerusform>
+            <numerusform>Poziom %1: %n punktów za jabłko.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -148,13 +176,21 @@
         <source>Game Over</source>
         <translation>Koniec gry</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Chomp! That stings. At least you got %1 points.</source>
-        <translation>Chaps! To piecze. Przynajmniej masz punktów: %1.</translation>
+        <translation>
+            <numerusform>Chaps! To piecze. Przynajmniej masz %1 punkt.</numerusform>
+            <numerusform>Chaps! To piecze. Przynajmniej masz %1 punkty.</numerusform>
+            <numerusform>Chaps! To piecze. Przynajmniej masz %1 punktów.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Splat! That hurt. Oh well. At least you got %1 points.</source>
-        <translation>Plask! To bolało. Trudno. Przynajmniej masz punktów: %1.</translation>
+        <translation>
+            <numerusform>Plask! To bolało. Trudno. Przynajmniej masz %1 punkt.</numerusform>
+            <numerusform>Plask! To bolało. Trudno. Przynajmniej masz %1 punkty.</numerusform>
+            <numerusform>Plask! To bolało. Trudno. Przynajmniej masz %1 punktów.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -169,7 +205,7 @@
     </message>
     <message>
         <source>Running into yourself or a wall will kill you. Every time you reach 25 apples, the game will restart, but you will move a bit faster and you will grow a bit more with each apple.</source>
-        <translation>Zderzenie z sobą lub ze ścianą zabija. Co 25 jabłek gra zaczyna się od nowa, ale poruszasz się trochę szybciej i z każdym jabłkiem rośniesz bardziej.</translation>
+        <translation>Zderzenie ze sobą lub ze ścianą zabija. Co 25 jabłek gra zaczyna się od nowa, ale poruszasz się trochę szybciej i z każdym jabłkiem rośniesz bardziej.</translation>
     </message>
     <message>
         <source>You have three lives.</source>
@@ -181,7 +217,7 @@
     </message>
     <message>
         <source>Amusing Code Toy</source>
-        <translation>Zabawna programistyczna zabawka</translation>
+        <translation>Wesoła programistyczna zabawka</translation>
     </message>
     <message>
         <source>Written by the Quibbit developers. Quibbit is free: you may copy it and give it away to anyone, as long as you charge nothing for it.</source>

@@ -78,13 +78,19 @@
         <source>No game yet. New Game in the File menu (Ctrl+N) starts one.</source>
         <translation>Nenhum jogo ainda. “Novo jogo”, no menu “Arquivo” (Ctrl+N), começa um.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Snake %1 cell long %2</source>
-        <translation>Cobra com %1 casa, %2</translation>
+        <translation>
+            <numerusform>Cobra com %1 casa, %2</numerusform>
+            <numerusform>Cobra com %1 casas, %2</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Snake %1 cells long %2</source>
-        <translation>Cobra com %1 casas, %2</translation>
+        <translation>
+            <numerusform>Cobra com %1 casa, %2</numerusform>
+            <numerusform>Cobra com %1 casas, %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Game over. %1. New Game (Ctrl+N) starts another.</source>
@@ -102,16 +108,8 @@
 <context>
     <name>CounterNews</name>
     <message>
-        <source>Next level, faster: %1 points an apple. Score %2.</source>
-        <translation>Próximo nível, mais rápido. Pontos por maçã: %1. Pontuação %2.</translation>
-    </message>
-    <message>
         <source>Apples %1, score %2.</source>
-        <translation>Maçãs %1, pontuação %2.</translation>
-    </message>
-    <message>
-        <source>New game: %1 lives, %2 points an apple.</source>
-        <translation>Novo jogo: %1 vidas, pontos por maçã: %2.</translation>
+        <translation>Maçãs %1, placar %2.</translation>
     </message>
     <message>
         <source>Paused.</source>
@@ -121,9 +119,33 @@
         <source>Going on.</source>
         <translation>Continuando.</translation>
     </message>
-    <message>
-        <source>New game: %1 lives, %2 point an apple.</source>
-        <translation>Novo jogo: %1 vidas, pontos por maçã: %2.</translation>
+    <message numerus="yes">
+        <source>Level %1: %n points an apple.</source>
+        <translation>
+            <numerusform>Nível %1: %n ponto por maçã.</numerusform>
+            <numerusform>Nível %1: %n pontos por maçã.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %1 lives, %n point an apple.</source>
+        <translation>
+            <numerusform>Novo jogo: %1 vidas, %n ponto por maçã.</numerusform>
+            <numerusform>Novo jogo: %1 vidas, %n pontos por maçã.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %1 lives, %n points an apple.</source>
+        <translation>
+            <numerusform>Novo jogo: %1 vidas, %n ponto por maçã.</numerusform>
+            <numerusform>Novo jogo: %1 vidas, %n pontos por maçã.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n point an apple.</source>
+        <translation>
+            <numerusform>Nível %1: %n ponto por maçã.</numerusform>
+            <numerusform>Nível %1: %n pontos por maçã.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -148,13 +170,19 @@
         <source>Game Over</source>
         <translation>Fim de jogo</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Chomp! That stings. At least you got %1 points.</source>
-        <translation>Nhac! Isso arde. Pelo menos você fez %1 pontos.</translation>
+        <translation>
+            <numerusform>Nhac! Isso arde. Pelo menos você fez %1 ponto.</numerusform>
+            <numerusform>Nhac! Isso arde. Pelo menos você fez %1 pontos.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Splat! That hurt. Oh well. At least you got %1 points.</source>
-        <translation>Plaft! Essa doeu. Fazer o quê. Pelo menos você fez %1 pontos.</translation>
+        <translation>
+            <numerusform>Plaft! Essa doeu. Fazer o quê. Pelo menos você fez %1 ponto.</numerusform>
+            <numerusform>Plaft! Essa doeu. Fazer o quê. Pelo menos você fez %1 pontos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -185,7 +213,7 @@
     </message>
     <message>
         <source>Written by the Quibbit developers. Quibbit is free: you may copy it and give it away to anyone, as long as you charge nothing for it.</source>
-        <translation>Escrito pelos desenvolvedores do Quibbit. O Quibbit é livre: você pode copiá-lo e dá-lo a qualquer pessoa, desde que não cobre nada por ele.</translation>
+        <translation>Escrito pelos desenvolvedores do Quibbit. O Quibbit é livre: você pode copiar e dar para qualquer pessoa, desde que não cobre nada por ele.</translation>
     </message>
 </context>
 <context>
@@ -226,11 +254,11 @@
     </message>
     <message>
         <source>Score:</source>
-        <translation>Pontos:</translation>
+        <translation>Placar:</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation>Pontos</translation>
+        <translation>Placar</translation>
     </message>
     <message>
         <source>Board</source>

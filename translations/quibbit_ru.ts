@@ -78,13 +78,21 @@
         <source>No game yet. New Game in the File menu (Ctrl+N) starts one.</source>
         <translation>Игры пока нет. «Новая игра» в меню «Файл» (Ctrl+N) начинает её.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Snake %1 cell long %2</source>
-        <translation>Змейка длиной %1, %2</translation>
+        <translation>
+            <numerusform>Змейка длиной в %1 клетку, %2</numerusform>
+            <numerusform>Змейка длиной в %1 клетки, %2</numerusform>
+            <numerusform>Змейка длиной в %1 клеток, %2</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Snake %1 cells long %2</source>
-        <translation>Змейка длиной %1, %2</translation>
+        <translation>
+            <numerusform>Змейка длиной в %1 клетку, %2</numerusform>
+            <numerusform>Змейка длиной в %1 клетки, %2</numerusform>
+            <numerusform>Змейка длиной в %1 клеток, %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Game over. %1. New Game (Ctrl+N) starts another.</source>
@@ -102,16 +110,8 @@
 <context>
     <name>CounterNews</name>
     <message>
-        <source>Next level, faster: %1 points an apple. Score %2.</source>
-        <translation>Следующий уровень, быстрее. Очки за яблоко: %1. Счёт %2.</translation>
-    </message>
-    <message>
         <source>Apples %1, score %2.</source>
-        <translation>Яблоки: %1, счёт %2.</translation>
-    </message>
-    <message>
-        <source>New game: %1 lives, %2 points an apple.</source>
-        <translation>Новая игра. Жизни: %1, очки за яблоко: %2.</translation>
+        <translation>Яблоки: %1, очки: %2.</translation>
     </message>
     <message>
         <source>Paused.</source>
@@ -121,9 +121,37 @@
         <source>Going on.</source>
         <translation>Продолжаем.</translation>
     </message>
-    <message>
-        <source>New game: %1 lives, %2 point an apple.</source>
-        <translation>Новая игра. Жизни: %1, очки за яблоко: %2.</translation>
+    <message numerus="yes">
+        <source>Level %1: %n points an apple.</source>
+        <translation>
+            <numerusform>Уровень %1: %n очко за яблоко.</numerusform>
+            <numerusform>Уровень %1: %n очка за яблоко.</numerusform>
+            <numerusform>Уровень %1: %n очков за яблоко.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %1 lives, %n point an apple.</source>
+        <translation>
+            <numerusform>Новая игра: %1 жизни, %n очко за яблоко.</numerusform>
+            <numerusform>Новая игра: %1 жизни, %n очка за яблоко.</numerusform>
+            <numerusform>Новая игра: %1 жизни, %n очков за яблоко.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %1 lives, %n points an apple.</source>
+        <translation>
+            <numerusform>Новая игра: %1 жизни, %n очко за яблоко.</numerusform>
+            <numerusform>Новая игра: %1 жизни, %n очка за яблоко.</numerusform>
+            <numerusform>Новая игра: %1 жизни, %n очков за яблоко.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n point an apple.</source>
+        <translation>
+            <numerusform>Уровень %1: %n очко за яблоко.</numerusform>
+            <numerusform>Уровень %1: %n очка за яблоко.</numerusform>
+            <numerusform>Уровень %1: %n очков за яблоко.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -148,13 +176,21 @@
         <source>Game Over</source>
         <translation>Игра окончена</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Chomp! That stings. At least you got %1 points.</source>
-        <translation>Хрум! Вот это жжётся. Зато очков у вас: %1.</translation>
+        <translation>
+            <numerusform>Хрум! Ай, кусается! Зато вы набрали %1 очко.</numerusform>
+            <numerusform>Хрум! Ай, кусается! Зато вы набрали %1 очка.</numerusform>
+            <numerusform>Хрум! Ай, кусается! Зато вы набрали %1 очков.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Splat! That hurt. Oh well. At least you got %1 points.</source>
-        <translation>Шмяк! Больно же. Ну что ж. Зато очков у вас: %1.</translation>
+        <translation>
+            <numerusform>Шмяк! Больно же. Ну что ж. Зато вы набрали %1 очко.</numerusform>
+            <numerusform>Шмяк! Больно же. Ну что ж. Зато вы набрали %1 очка.</numerusform>
+            <numerusform>Шмяк! Больно же. Ну что ж. Зато вы набрали %1 очков.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -165,7 +201,7 @@
     </message>
     <message>
         <source>Use the left and right buttons on the game or the arrow buttons on the keyboard to steer. When you move over an apple, you will eat it and grow a bit longer.</source>
-        <translation>Поворачивайте кнопками в игре или стрелками на клавиатуре. Проползая по яблоку, вы съедаете его и немного удлиняетесь.</translation>
+        <translation>Поворачивайте влево и вправо кнопками в игре или стрелками на клавиатуре. Проползая по яблоку, вы съедаете его и немного удлиняетесь.</translation>
     </message>
     <message>
         <source>Running into yourself or a wall will kill you. Every time you reach 25 apples, the game will restart, but you will move a bit faster and you will grow a bit more with each apple.</source>
@@ -192,7 +228,7 @@
     <name>quibbit::HelpWindow</name>
     <message>
         <source>OK</source>
-        <translation>ОК</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -258,15 +294,15 @@
     </message>
     <message>
         <source>&amp;Fast</source>
-        <translation>&amp;Быстро</translation>
+        <translation>&amp;Быстрая</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation>&amp;Средне</translation>
+        <translation>&amp;Средняя</translation>
     </message>
     <message>
         <source>&amp;Slow</source>
-        <translation>&amp;Медленно</translation>
+        <translation>&amp;Медленная</translation>
     </message>
     <message>
         <source>&amp;Help</source>

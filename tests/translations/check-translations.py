@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Every translation complete: each text the code marks has a finished translation in each .ts
 file, none is left over from texts the code no longer has, the numbered arguments all come
-through, and every access key survives without two alike in one menu.
+through, and every access key survives without two alike in one menu. A text the code gives a
+count is marked numerus and has one finished form for each plural of the file's language, as
+many as Qt's rules for that language give, each keeping the count's %n and the arguments.
 
 Usage: check-translations.py LUPDATE SOURCE_DIR LANGUAGE...
 """
@@ -32,34 +34,81 @@ def arguments(text):
     return sorted(set(re.findall(r"%[1-9]", text)))
 
 
-def problems_in(ts_path, language):
+def messages(root):
+    for context in root.iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            yield name, message
+
+
+def counted_texts(root):
+    """The texts given a count, by context and source."""
+    return {(name, message.findtext("source")) for name, message in messages(root)
+            if message.get("numerus") == "yes"}
+
+
+def plural_forms(lupdate, source_dir, language, scratch):
+    """How many forms Qt's rules give the language, read from a file lupdate makes afresh."""
+    fresh = Path(scratch) / "fresh" / f"quibbit_{language}.ts"
+    fresh.parent.mkdir(exist_ok=True)
+    subprocess.run([lupdate, "-silent", "-locations", "none", "-no-ui-lines",
+                    "-target-language", language, str(source_dir / "src"), "-ts", str(fresh)],
+                   check=True)
+    for _, message in messages(ET.parse(fresh).getroot()):
+        if message.get("numerus") == "yes":
+            return len(message.find("translation").findall("numerusform"))
+    return None
+
+
+def form_problems(where, source, translation, forms):
+    found = []
+    texts = [form.text or "" for form in translation.findall("numerusform")]
+    if len(texts) != forms:
+        found.append(f"{where} has {len(texts)} plural forms, its language {forms}")
+    for number, text in enumerate(texts, 1):
+        if not text.strip():
+            found.append(f"{where} has an empty plural form {number}")
+        elif arguments(source) != arguments(text):
+            found.append(f"{where} form {number} gives {arguments(text)} for {arguments(source)}")
+        elif "%n" in source and "%n" not in text:
+            found.append(f"{where} form {number} drops the count %n")
+    return found
+
+
+def problems_in(ts_path, language, counted, forms):
     found = []
     root = ET.parse(ts_path).getroot()
     if root.get("language") != language:
         found.append(f"language is {root.get('language')!r}, not {language!r}")
     keys = {}
-    for context in root.iter("context"):
-        name = context.findtext("name")
-        for message in context.iter("message"):
-            source = message.findtext("source")
-            translation = message.find("translation")
-            where = f"{name}: {source!r}"
-            kind = translation.get("type")
-            text = translation.text or ""
-            if kind is not None:
-                found.append(f"{where} is {kind}")
-                continue
-            if not text.strip():
-                found.append(f"{where} has an empty translation")
-                continue
-            if arguments(source) != arguments(text):
-                found.append(f"{where} gives {arguments(text)} for {arguments(source)}")
-            if access_key(source) and not access_key(text):
-                found.append(f"{where} lost its access key in {text!r}")
-            if access_key(text) and not access_key(source):
-                found.append(f"{where} gained an access key in {text!r}")
-            if name == MENU_CONTEXT:
-                keys[source] = access_key(text)
+    for name, message in messages(root):
+        source = message.findtext("source")
+        translation = message.find("translation")
+        where = f"{name}: {source!r}"
+        kind = translation.get("type")
+        text = translation.text or ""
+        is_counted = (name, source) in counted
+        if is_counted != (message.get("numerus") == "yes"):
+            found.append(f"{where} is " + ("a counted text not marked numerus" if is_counted
+                                           else "marked numerus without a count"))
+            continue
+        if kind is not None:
+            found.append(f"{where} is {kind}")
+            continue
+        if is_counted:
+            found += form_problems(where, source, translation, forms)
+            continue
+        if not text.strip():
+            found.append(f"{where} has an empty translation")
+            continue
+        if arguments(source) != arguments(text):
+            found.append(f"{where} gives {arguments(text)} for {arguments(source)}")
+        if access_key(source) and not access_key(text):
+            found.append(f"{where} lost its access key in {text!r}")
+        if access_key(text) and not access_key(source):
+            found.append(f"{where} gained an access key in {text!r}")
+        if name == MENU_CONTEXT:
+            keys[source] = access_key(text)
     for menu, captions in MENUS.items():
         letters = [keys.get(caption) for caption in captions]
         if len(set(letters)) != len(letters):
@@ -83,9 +132,12 @@ def main():
             shutil.copy(ts_file, updated)
             subprocess.run([lupdate, "-silent", "-locations", "none", "-no-ui-lines",
                             str(source_dir / "src"), "-ts", str(updated)], check=True)
+            counted = counted_texts(ET.parse(updated).getroot())
+            forms = plural_forms(lupdate, source_dir, language, scratch)
             # The file as it is, which lrelease compiles, and as the code would have it.
-            problems = problems_in(ts_file, language)
-            problems += [f"against the code, {problem}" for problem in problems_in(updated, language)
+            problems = problems_in(ts_file, language, counted, forms)
+            problems += [f"against the code, {problem}"
+                         for problem in problems_in(updated, language, counted, forms)
                          if problem not in problems]
             for problem in problems:
                 print(f"{ts_file.name}: {problem}")

@@ -35,6 +35,12 @@ public:
         return FillIn(LookUp(Context, pattern), arguments);
     }
 
+    // A pattern whose noun agrees with count, in the form the language gives that count.
+    std::string SayCounted(const char* pattern, int count,
+                           std::initializer_list<std::string_view> arguments) const {
+        return FillIn(LookUp(Context, pattern, count), arguments);
+    }
+
     std::string CellName(int column, int row) const {
         return Say(QT_TRANSLATE_NOOP("AccessibleTexts", "column %1 row %2"),
                    {Number(column), Number(row)});
@@ -112,10 +118,10 @@ std::string DescribeBoard(const GameState& state, double livesLeft, const Transl
                                            "starts one."),
                          {});
     }
-    const std::string snake = story.Say(
-        state.SnakeLength == 1 ? QT_TRANSLATE_NOOP("AccessibleTexts", "Snake %1 cell long %2")
-                               : QT_TRANSLATE_NOOP("AccessibleTexts", "Snake %1 cells long %2"),
-        {Number(state.SnakeLength), story.HeadStory(state)});
+    const std::string snake = story.SayCounted(
+        state.SnakeLength == 1 ? QT_TRANSLATE_N_NOOP("AccessibleTexts", "Snake %1 cell long %2")
+                               : QT_TRANSLATE_N_NOOP("AccessibleTexts", "Snake %1 cells long %2"),
+        state.SnakeLength, {Number(state.SnakeLength), story.HeadStory(state)});
     if (livesLeft <= 0) {
         return story.Say(QT_TRANSLATE_NOOP("AccessibleTexts",
                                            "Game over. %1. New Game (Ctrl+N) starts another."),

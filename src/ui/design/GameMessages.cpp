@@ -1,5 +1,7 @@
 #include "ui/design/GameMessages.h"
 
+#include "platform/Conversions.h"
+
 #include <array>
 #include <string_view>
 
@@ -20,10 +22,11 @@ constexpr std::array<const char*, 5> WholeMessages = {
     QT_TRANSLATE_NOOP("GameMessages", "Game Over"),
 };
 
-// The game-over prompts, %1 where the rules put the score.
+// The game-over prompts, %1 where the rules put the score. A translation's noun agrees with the
+// score; the English keeps "points" for every score, as the rules write it.
 constexpr std::array<const char*, 2> GameOverPatterns = {
-    QT_TRANSLATE_NOOP("GameMessages", "Chomp! That stings. At least you got %1 points."),
-    QT_TRANSLATE_NOOP("GameMessages", "Splat! That hurt. Oh well. At least you got %1 points."),
+    QT_TRANSLATE_N_NOOP("GameMessages", "Chomp! That stings. At least you got %1 points."),
+    QT_TRANSLATE_N_NOOP("GameMessages", "Splat! That hurt. Oh well. At least you got %1 points."),
 };
 
 } // namespace
@@ -37,9 +40,9 @@ std::string TranslateGameMessage(const std::string& english, const Translator& l
         const std::string_view suffix = whole.substr(gap + 2);
         if (text.size() >= prefix.size() + suffix.size() && text.starts_with(prefix) &&
             text.ends_with(suffix)) {
-            return FillIn(
-                lookUp(Context, pattern),
-                {text.substr(prefix.size(), text.size() - prefix.size() - suffix.size())});
+            const std::string_view score =
+                text.substr(prefix.size(), text.size() - prefix.size() - suffix.size());
+            return FillIn(lookUp(Context, pattern, PluralCount(TextToReal(score))), {score});
         }
     }
     for (const char* whole : WholeMessages) {

@@ -1,11 +1,35 @@
 #include "ui/design/Translator.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quibbit {
 
 std::string KeepEnglish(const char* /*context*/, const char* source) {
     return source;
+}
+
+std::string Translator::WithCount(std::string text, int count) {
+    if (count == NoCount) {
+        return text;
+    }
+    const std::string number = std::to_string(count);
+    for (std::size_t found = text.find("%n"); found != std::string::npos;
+         found = text.find("%n", found + number.size())) {
+        text.replace(found, 2, number);
+    }
+    return text;
+}
+
+int PluralCount(double value) {
+    // Plural rules read at most the last two digits, and whether the number is below two.
+    constexpr double Largest = 1e9;
+    constexpr double KeptDigits = 1e6;
+    const double size = std::floor(std::fabs(value));
+    if (!(size < Largest)) {
+        return static_cast<int>(Largest + (std::isfinite(size) ? std::fmod(size, KeptDigits) : 0));
+    }
+    return static_cast<int>(size);
 }
 
 std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments) {

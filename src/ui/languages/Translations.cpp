@@ -77,8 +77,8 @@ QStringList Translations::Available() {
     return names;
 }
 
-std::string Translations::Text(const char* context, const char* source) {
-    return QCoreApplication::translate(context, source).toStdString();
+std::string Translations::Text(const char* context, const char* source, int count) {
+    return QCoreApplication::translate(context, source, nullptr, count).toStdString();
 }
 
 } // namespace quibbit

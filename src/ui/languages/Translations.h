@@ -16,8 +16,9 @@ public:
     static bool Load(const QString& name);
     // The names of the translations built in.
     static QStringList Available();
-    // The text in the loaded language, as a Translator gives it to the code without Qt.
-    static std::string Text(const char* context, const char* source);
+    // The text in the loaded language, as a Translator gives it to the code without Qt; with a
+    // count, in the form the language gives it and %n replaced by it.
+    static std::string Text(const char* context, const char* source, int count = -1);
 };
 
 } // namespace quibbit

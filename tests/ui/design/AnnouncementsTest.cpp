@@ -1,9 +1,11 @@
 #include "fakes/TableTranslator.h"
+#include "game/GameConstants.h"
 #include "ui/design/AnnouncementPacer.h"
 #include "ui/design/CounterNews.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace quibbit {
 namespace {
@@ -31,7 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(NewsCase{"NothingEaten", Reading(3, 3, 6), Reading(3, 3, 6), ""},
                     NewsCase{"AnApple", Reading(3, 3, 6), Reading(4, 3, 8), "Apples 4, score 8."},
                     NewsCase{"LevelChange", Reading(24, 2, 48), Reading(0, 2, 50, 5, 3),
-                             "Next level, faster: 3 points an apple. Score 50."},
+                             "Level 2: 3 points an apple."},
+                    NewsCase{"LaterLevel", Reading(24, 2, 48, 23, 12), Reading(0, 2, 60, 25, 13),
+                             "Level 12: 13 points an apple."},
                     NewsCase{"LostLife", Reading(3, 3, 6), Reading(3, 2, 6), ""},
                     NewsCase{"GameOver", Reading(3, 1, 6), Reading(3, 0, 6), ""}),
     [](const testing::TestParamInfo<NewsCase>& info) { return std::string(info.param.Name); });
@@ -41,11 +45,32 @@ TEST(NewGameNews, SaysTheLivesAndWhatAnAppleIsWorth) {
     EXPECT_EQ(NewGameNews(Reading(0, 3, 0, 3, 1)), "New game: 3 lives, 1 point an apple.");
 }
 
+TEST(LevelOf, CountsTheLevelsFromTheGrowthANewGameStartsWith) {
+    EXPECT_EQ(LevelOf(Reading(0, 3, 0, NewGameGrowth)), 1);
+    EXPECT_EQ(LevelOf(Reading(0, 3, 0, NewGameGrowth + GrowthStep)), 2);
+    EXPECT_EQ(LevelOf(Reading(0, 3, 0, NewGameGrowth + 10 * GrowthStep)), 11);
+}
+
+// A translation chooses the form by what an apple is worth, the count it is asked with.
+TEST(CounterNews, AsksForTheFormOfWhatAnAppleIsWorth) {
+    std::vector<int> counts;
+    const Translator counting = [&counts](const char*, const char* source, int count) {
+        counts.push_back(count);
+        return Translator::WithCount(source, count);
+    };
+    EXPECT_EQ(TickNews(Reading(24, 2, 48), Reading(0, 2, 50, 5, 3), counting),
+              "Level 2: 3 points an apple.");
+    EXPECT_EQ(NewGameNews(Reading(0, 3, 0, 3, 1), counting),
+              "New game: 3 lives, 1 point an apple.");
+    EXPECT_EQ(TickNews(Reading(3, 3, 6), Reading(4, 3, 8), counting), "Apples 4, score 8.");
+    EXPECT_EQ(counts, (std::vector<int>{3, 1, Translator::NoCount}));
+}
+
 // A translation may put the numbers in its own order.
 TEST(CounterNews, SpeaksThePlayersLanguage) {
     const fakes::TableTranslator german({
         {"Apples %1, score %2.", "Punkte %2, Äpfel %1."},
-        {"New game: %1 lives, %2 points an apple.", "Neues Spiel: %1 Leben, %2 Punkte je Apfel."},
+        {"New game: %1 lives, %n points an apple.", "Neues Spiel: %1 Leben, %n Punkte je Apfel."},
         {"Paused.", "Pausiert."},
     });
     EXPECT_EQ(TickNews(Reading(3, 3, 6), Reading(4, 3, 8), std::cref(german)),

@@ -9,7 +9,12 @@
 #include "ui/design/Passages.h"
 #include "ui/design/TranslatedMessageBox.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace quibbit {
 namespace {
@@ -21,6 +26,35 @@ TEST(FillIn, PutsEachArgumentWhereItsNumberStandsInAnyOrder) {
     // An argument is not read again for numbers, and a number without an argument stays.
     EXPECT_EQ(FillIn("%1 and %2", {"%2"}), "%2 and %2");
     EXPECT_EQ(FillIn("100% sure, %", {}), "100% sure, %");
+}
+
+TEST(Translator, ALookUpWithoutCountsGivesOneFormWithTheCountFilledIn) {
+    const Translator plain =
+        fakes::TableTranslator(std::map<std::string, std::string>{{"%n apples", "%n Äpfel"}});
+    EXPECT_EQ(plain("ctx", "%n apples", 7), "7 Äpfel");
+    EXPECT_EQ(plain("ctx", "%n apples, %n left", 0), "0 apples, 0 left");
+    EXPECT_EQ(plain("ctx", "%n apples"), "%n Äpfel");
+    EXPECT_EQ(Translator::WithCount("%n and %n, 100%", 12), "12 and 12, 100%");
+    EXPECT_EQ(Translator::WithCount("%n", Translator::NoCount), "%n");
+}
+
+TEST(PluralCount, KeepsWhatPluralRulesReadOfAnyCounterValue) {
+    const std::pair<double, int> cases[] = {
+        {0, 0},
+        {1, 1},
+        {22, 22},
+        {999999999, 999999999},
+        // Too large for an int: the same last digits, and never below two.
+        {1e9, 1000000000},
+        {12345678921.0, 1000678921},
+        {1e300, 1000000000 + static_cast<int>(std::fmod(1e300, 1e6))},
+        {-21, 21},
+        {std::numeric_limits<double>::infinity(), 1000000000},
+        {std::numeric_limits<double>::quiet_NaN(), 1000000000},
+    };
+    for (const auto& [value, count] : cases) {
+        EXPECT_EQ(PluralCount(value), count) << value;
+    }
 }
 
 struct ChoiceCase {
@@ -72,6 +106,25 @@ TEST(TranslateGameMessage, KnownTextsWholeAndGameOverByPatternWithTheRulesScore)
     for (const std::string& context : german.ContextsAsked) {
         EXPECT_EQ(context, "GameMessages");
     }
+}
+
+// The form is chosen by the score the rules wrote, which itself goes in as written.
+TEST(TranslateGameMessage, AsksForTheFormOfTheScore) {
+    std::vector<int> counts;
+    const Translator counting = [&counts](const char*, const char*, int count) {
+        counts.push_back(count);
+        return std::string(count == 1 ? "%1 Punkt" : "%1 Punkte");
+    };
+    const auto gameOver = [&counting](const char* score) {
+        return TranslateGameMessage(
+            std::string(BiteGameOverPrefix) + score + std::string(GameOverSuffix), counting);
+    };
+    EXPECT_EQ(gameOver("1"), "1 Punkt");
+    EXPECT_EQ(gameOver("2"), "2 Punkte");
+    EXPECT_EQ(gameOver("0"), "0 Punkte");
+    EXPECT_EQ(gameOver("1250"), "1250 Punkte");
+    EXPECT_EQ(gameOver(""), " Punkte");
+    EXPECT_EQ(counts, (std::vector<int>{1, 2, 0, 1250, 0}));
 }
 
 // The rules keep their own English; these are the texts the translations were made from.
