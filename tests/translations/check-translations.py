@@ -110,6 +110,8 @@ def problems_in(ts_path, language, counted, forms):
         if name == MENU_CONTEXT:
             keys[source] = access_key(text)
     for menu, captions in MENUS.items():
+        if not any(caption in keys for caption in captions):
+            continue  # a tree without that menu
         letters = [keys.get(caption) for caption in captions]
         if len(set(letters)) != len(letters):
             found.append(f"the {menu} menu's access keys repeat: {letters}")
