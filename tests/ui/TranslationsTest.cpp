@@ -4,9 +4,12 @@
 
 #include "BoxCloser.h"
 #include "ShownSnakeWindow.h"
+#include "game/GameConstants.h"
 #include "support/frmSnakePeer.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -137,6 +140,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<GameOverCase>& info) {
         return *info.param.Language == '\0' ? std::string("en") : std::string(info.param.Language);
     });
+
+using RussianKeyboardSnakeWindow = ShownSnakeWindow;
+
+// With only a Russian layout the keys labelled N and P give Т and З; Qt finds no Latin letter
+// on them, and the game matches its shortcuts by the keys' places.
+TEST_F(RussianKeyboardSnakeWindow, CtrlNAndPWorkByTheKeysPlaces) {
+    const auto press = [](int key, quint32 keyCode, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, keyCode, 0, 0,
+                        QString(QChar(char16_t(key))).toLower());
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+    };
+    press(0x0422, 57, Qt::ControlModifier); // Т, on the N key
+    ASSERT_EQ(frmSnakePeer::Game(*Window).SnakeLength, StartSnakeLength);
+    press(0x0417, 33, Qt::NoModifier); // З, on the P key
+    EXPECT_TRUE(Find<QAction>("mnuPause")->isChecked());
+    EXPECT_EQ(frmSnakePeer::Game(*Window).Paused, FlagSet);
+    press(0x0417, 33, Qt::NoModifier);
+    EXPECT_EQ(frmSnakePeer::Game(*Window).Paused, FlagClear);
+}
 
 TEST(Translations, UnloadingGivesTheTextsAsWritten) {
     ASSERT_TRUE(Translations::Load(QStringLiteral("fr")));

@@ -7,6 +7,7 @@
 #include "game/Steering.h"
 #include "platform/Conversions.h"
 #include "platform/qt/KeyPreviewFilter.h"
+#include "platform/qt/LatinShortcuts.h"
 #include "platform/qt/QtBoardSurface.h"
 #include "platform/qt/QtCheckItem.h"
 #include "platform/qt/QtLabel.h"
@@ -222,6 +223,7 @@ void frmSnake::WireEvents() {
     new KeyPreviewFilter(*this, [this](std::int16_t keyCode, std::int16_t shift) {
         SteerByKey(State, keyCode, shift);
     });
+    new LatinShortcuts(*this);
     connect(cmdLeft, &QPushButton::clicked, this, [this] { TurnLeft(State); });
     connect(cmdRight, &QPushButton::clicked, this, [this] { TurnRight(State); });
     tmrMove->ConnectTick(this, [this, &controls] {
