@@ -109,7 +109,7 @@
     <name>CounterNews</name>
     <message>
         <source>Apples %1, score %2.</source>
-        <translation>Maçãs %1, placar %2.</translation>
+        <translation>Maçãs %1, pontos %2.</translation>
     </message>
     <message>
         <source>Paused.</source>
@@ -254,11 +254,11 @@
     </message>
     <message>
         <source>Score:</source>
-        <translation>Placar:</translation>
+        <translation>Pontos:</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation>Placar</translation>
+        <translation>Pontos</translation>
     </message>
     <message>
         <source>Board</source>
