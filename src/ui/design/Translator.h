@@ -30,18 +30,18 @@ public:
     // Qt's own "no count".
     static constexpr int NoCount = -1;
 
+    // Not explicit: any look-up, a function or Qt's, is passed where a Translator is asked for.
     template <typename LookUp>
     requires(!std::same_as<std::remove_cvref_t<LookUp>, Translator> &&
              std::is_invocable_r_v<std::string, const LookUp&, const char*, const char*, int>)
-        Translator(
-            LookUp lookUp) // NOLINT(google-explicit-constructor): any look-up is a Translator
+        Translator(LookUp lookUp)
         : CountedLookUp(std::move(lookUp)) {}
 
     template <typename LookUp>
     requires(!std::same_as<std::remove_cvref_t<LookUp>, Translator> &&
              !std::is_invocable_v<const LookUp&, const char*, const char*, int> &&
              std::is_invocable_r_v<std::string, const LookUp&, const char*, const char*>)
-        Translator(LookUp lookUp) // NOLINT(google-explicit-constructor)
+        Translator(LookUp lookUp)
         : CountedLookUp(
               [plain = std::move(lookUp)](const char* context, const char* source, int count) {
                   return WithCount(plain(context, source), count);
