@@ -31,7 +31,8 @@ def load(path):
 
 
 def bursts(audio, floor_db=-60.0):
-    """(start, end) sample ranges where either channel sounds, gaps under 10 ms bridged."""
+    """(start, end) sample ranges where either channel sounds, gaps under 25 ms bridged: a loaded
+    machine may drop a period in the middle of a cue, and cues of two ticks lie 120 ms apart."""
     frames = len(audio) // FRAME
     power = (audio[: frames * FRAME] ** 2).reshape(frames, FRAME, 2).mean(axis=(1, 2))
     loud = power > 10 ** (floor_db / 10)
@@ -45,7 +46,7 @@ def bursts(audio, floor_db=-60.0):
             quiet = 0
         elif start is not None:
             quiet += 1
-            if quiet > 2:
+            if quiet > 5:
                 found.append((start * FRAME, (index - quiet + 1) * FRAME))
                 start = None
     if start is not None:

@@ -66,11 +66,11 @@ TEST_F(SoundMenuTest, EachTickSoundsTheBeaconAndEachTurnAClickOnItsSide) {
     EXPECT_EQ(Kinds(), std::vector{CueKind::Beacon});
     Sounds->Played.clear();
     // Heading down, a press of the right arrow turns the snake to its right: the screen's left.
-    QTest::keyClick(Window, Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     ASSERT_EQ(Kinds(), std::vector{CueKind::Turn});
     EXPECT_EQ(Sounds->Played[0].Pan, 1);
     // A second key before the next tick is refused by the rules, and so makes no click.
-    QTest::keyClick(Window, Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     EXPECT_EQ(Sounds->Played.size(), 1U);
     QTest::mouseClick(Find<QPushButton>("cmdLeft"), Qt::LeftButton);
     ASSERT_EQ(Sounds->Played.size(), 2U);

@@ -5,6 +5,10 @@
 #include <SDL2/SDL.h>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace quibbit {
 
@@ -14,8 +18,30 @@ namespace {
 constexpr Uint16 PeriodFrames = 256;
 
 // The sound servers first, then the bare device; SDL's own order would try the bare device's
-// driver, and speak of its failure, before a server that works.
-constexpr const char* Drivers[] = {"pulseaudio", "pipewire", "alsa"};
+// driver, and speak of its failure, before a server that works. A driver is tried only where
+// there is something for it, since its libraries say their failures on stderr themselves.
+bool PipeWireRunning() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return runtime != nullptr &&
+           std::filesystem::exists(std::filesystem::path(runtime) / "pipewire-0");
+}
+
+bool SoundCardPresent() {
+    std::ifstream cards("/proc/asound/cards");
+    std::string first;
+    return std::getline(cards, first) && first.find("no soundcards") == std::string::npos;
+}
+
+std::vector<const char*> DriversToTry() {
+    std::vector<const char*> drivers = {"pulseaudio"};
+    if (PipeWireRunning()) {
+        drivers.push_back("pipewire");
+    }
+    if (SoundCardPresent()) {
+        drivers.push_back("alsa");
+    }
+    return drivers;
+}
 
 void FillFromMixer(void* mixer, Uint8* stream, int bytes) {
     constexpr int BytesPerFrame = cue_levels::Channels * sizeof(std::int16_t);
@@ -66,7 +92,7 @@ bool SdlSoundOutput::Start() {
     // A driver the player names is used as it is.
     if (std::getenv("SDL_AUDIODRIVER") == nullptr) {
         bool opened = false;
-        for (const char* driver : Drivers) {
+        for (const char* driver : DriversToTry()) {
             if (SDL_AudioInit(driver) == 0) {
                 opened = true;
                 break;
@@ -99,7 +125,11 @@ void SdlSoundOutput::GiveUp(const char* why, const char* detail) {
     }
     Failed = true;
     Mixer.StopAll();
-    std::fprintf(stderr, "quibbit: %s (%s); the game goes on without sound.\n", why, detail);
+    if (detail == nullptr || *detail == '\0') {
+        std::fprintf(stderr, "quibbit: %s; the game goes on without sound.\n", why);
+    } else {
+        std::fprintf(stderr, "quibbit: %s (%s); the game goes on without sound.\n", why, detail);
+    }
 }
 
 } // namespace quibbit
