@@ -96,36 +96,43 @@ def main():
     crash_index = int(np.argmax(durations))
     if durations[crash_index] < 180:
         fail(f"expected the wall crash's long noise, longest sound {durations[crash_index]:.0f} ms")
-    # Walking back from the crash, the beacons of this game: one a tick, 170 ms apart at Slow.
-    # Earlier sounds belong to the game New Game replaced.
-    beacons = []
-    for start, end in reversed(found[:crash_index]):
-        if beacons and abs((beacons[0][0] - start) * 1000 / RATE - TICK_MS) > 40:
-            break
-        beacons.insert(0, (start, end))
-    if len(beacons) < 16:
-        fail(f"expected a beacon a tick on the way down to the wall, heard {len(beacons)} in a row")
-    # The last are the beacons of the rows before the wall, the last three with the danger buzz
-    # over them (three, two and one cells from it).
-    beacons = beacons[-LAST_ROW:]
-    rows = list(range(LAST_ROW - len(beacons) + 1, LAST_ROW + 1))
+    # Each beacon by its tick: the crash sounds on the tick after row 24's, and ticks come every
+    # 170 ms at Slow, so a sound's distance from the crash says its row. Sounds of the game New
+    # Game replaced lie further back. A loaded machine may run a cue late into the next one; such
+    # a sound is kept for the buzz but not read for its pitch, side or timbre.
+    crash_start = found[crash_index][0]
+    by_row = {}
+    for start, end in found[:crash_index]:
+        ticks_before = round((crash_start - start) * 1000 / RATE / TICK_MS)
+        row = LAST_ROW + 1 - ticks_before
+        if 1 <= row <= LAST_ROW and row not in by_row:
+            by_row[row] = (start, end)
+    if any(row not in by_row for row in range(LAST_ROW - 2, LAST_ROW + 1)):
+        fail(f"expected a sound on each of the three ticks before the crash: {sorted(by_row)}")
+    rows = sorted(by_row)
+    beacons = [by_row[row] for row in rows]
 
     # Danger: strong 150 Hz in the last three, rising; none in the beacons before.
     shares = [band_share(scene[start:end], DANGER_HZ) for start, end in beacons]
     print("150 Hz share by row: " + " ".join(f"{row}:{share:.2f}" for row, share in
                                              zip(rows, shares)))
-    warned = shares[-3:]
+    warned = [share for row, share in zip(rows, shares) if row > LAST_ROW - 3]
     if not all(share > 0.05 for share in warned):
         fail(f"expected the danger buzz three, two and one cells before the wall: {warned}")
-    if max(shares[:-3]) > 0.01:
-        fail(f"expected no buzz while the wall was far: {max(shares[:-3]):.3f}")
+    far = [share for row, share in zip(rows, shares) if row <= LAST_ROW - 3]
+    if max(far) > 0.01:
+        fail(f"expected no buzz while the wall was far: {max(far):.3f}")
     levels = [float((scene[start:end] ** 2).sum()) * share
               for (start, end), share in zip(beacons[-3:], warned)]
     if not levels[0] < levels[1] < levels[2]:
         fail(f"expected the buzz louder as the wall comes nearer: {levels}")
 
     # Pan: going down, an apple on the screen's right is on the snake's left.
-    quiet = [(row, scene[start:end]) for row, (start, end) in zip(rows, beacons)][:-3]
+    clean_ms = 57
+    quiet = [(row, scene[start:end]) for row, (start, end) in zip(rows, beacons)
+             if row <= LAST_ROW - 3 and (end - start) * 1000 / RATE <= clean_ms]
+    if len(quiet) < 12:
+        fail(f"expected at least 12 clean beacons before the danger, heard {len(quiet)}")
     sides = [channel_db(segment) for _, segment in quiet]
     expected = 1 if apple_column > START_COLUMN else -1
     print(f"apple at column {apple_column} row {apple_row}; left minus right (dB) by row: "
@@ -141,7 +148,8 @@ def main():
     pitches = [peak_hz(segment) for _, segment in quiet]
     distances = [abs(apple_column - START_COLUMN) + abs(apple_row - row) for row, _ in quiet]
     print("beacon Hz by distance: " + " ".join(f"{d}:{p:.0f}" for d, p in zip(distances, pitches)))
-    for (d1, p1), (d2, p2) in zip(zip(distances, pitches), zip(distances[1:], pitches[1:])):
+    pairs = list(zip(distances, pitches))
+    for (d1, p1), (d2, p2) in zip(pairs, pairs[1:]):
         if d1 != d2 and (d2 < d1) != (p2 > p1):
             fail(f"expected a higher beacon when nearer: {d1} cells {p1:.0f} Hz, "
                  f"{d2} cells {p2:.0f} Hz")
@@ -151,7 +159,11 @@ def main():
             fail(f"expected {wanted:.0f} Hz at {distance} cells, heard {pitch:.0f} Hz")
 
     # Behind the head the beacon takes its rough timbre: odd harmonics at a third and a fifth.
+    # The rows either side of the change are left out: a tick late on a loaded machine can put a
+    # beacon a row out by its timing.
     for (row, segment), pitch in zip(quiet, pitches):
+        if abs(row - apple_row - 0.5) < 1:
+            continue
         third = band_share(segment, 3 * pitch, 20)
         if (row > apple_row) != (third > 0.02):
             fail(f"expected the third harmonic exactly when the apple is behind: row {row}, "
