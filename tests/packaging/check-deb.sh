@@ -49,6 +49,8 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
 done
 [[ ", $depends," == *", qt6-qpa-plugins,"* ]] ||
     fail "expected Depends to list qt6-qpa-plugins, found '$depends'"
+[[ ", $depends," == *", libsdl2-2.0-0,"* ]] ||
+    fail "expected Depends to list libsdl2-2.0-0, which the game loads for its sounds: '$depends'"
 
 outside=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v '^\./usr/' | grep -vx '\./') ||
     true
