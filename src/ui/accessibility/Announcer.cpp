@@ -3,7 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <algorithm>
+#include <QEvent>
+#include <QLabel>
 
 namespace quibbit {
 
@@ -20,11 +21,15 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("announcer"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    Message = new QLabel(this);
+    Message->setObjectName(QStringLiteral("announcement"));
+    Message->setTextFormat(Qt::PlainText);
     resize(0, 0);
     hide();
     Clock.start();
     Waiting.setSingleShot(true);
     connect(&Waiting, &QTimer::timeout, this, &Announcer::SayDue);
+    qApp->installEventFilter(this);
 }
 
 QAccessibleInterface* Announcer::Create(const QString& /*key*/, QObject* object) {
@@ -41,7 +46,23 @@ void Announcer::Announce(const std::string& text, AnnouncementTopic topic) {
     }
 }
 
+void Announcer::DropWaiting() {
+    Pacer.DropKept();
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event) {
+    // A key reaches the game only after the screen reader has seen it, and stopped speaking.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+        Pacer.KeyPressed(Clock.elapsed());
+        if (!Waiting.isActive()) {
+            WaitForNext();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void Announcer::Offer(const std::string& text, AnnouncementTopic topic) {
+    Pacer.Hold(QApplication::activeModalWidget() != nullptr);
     if (auto now = Pacer.Offer(text, topic, Clock.elapsed())) {
         Say(*now);
         return;
@@ -52,7 +73,9 @@ void Announcer::Offer(const std::string& text, AnnouncementTopic topic) {
 }
 
 void Announcer::SayDue() {
-    if (QApplication::activeModalWidget() != nullptr) {
+    const bool boxOpen = QApplication::activeModalWidget() != nullptr;
+    Pacer.Hold(boxOpen);
+    if (boxOpen) {
         Waiting.start(BoxRecheckMillis);
         return;
     }
@@ -63,15 +86,18 @@ void Announcer::SayDue() {
 }
 
 void Announcer::WaitForNext() {
+    const qint64 now = Clock.elapsed();
     if (auto when = Pacer.Due()) {
-        Waiting.start(static_cast<int>(std::max<qint64>(0, *when - Clock.elapsed())));
+        Waiting.start(*when <= now ? 0 : static_cast<int>(*when - now));
+    } else if (QApplication::activeModalWidget() != nullptr) {
+        Waiting.start(BoxRecheckMillis);
     }
 }
 
 void Announcer::Say(const std::string& text) {
-    setAccessibleName(QString::fromStdString(text));
     // Appearing is what readers announce; an unseen widget of no size shows nothing.
     hide();
+    Message->setText(QString::fromStdString(text));
     show();
 }
 

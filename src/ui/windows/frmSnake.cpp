@@ -237,6 +237,7 @@ void frmSnake::WireEvents() {
     });
     connect(mnuNewGame, &QAction::triggered, this, [this, &controls] {
         NewGame(State, controls);
+        Announcements->DropWaiting();
         Announcements->Announce(NewGameNews(ReadCounters(), &Translations::Text),
                                 AnnouncementTopic::Counters);
     });

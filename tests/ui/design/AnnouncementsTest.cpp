@@ -2,8 +2,11 @@
 #include "ui/design/AnnouncementPacer.h"
 #include "ui/design/CounterNews.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
+#include <vector>
 
 namespace quibbit {
 namespace {
@@ -78,19 +81,122 @@ TEST(AnnouncementPacer, SaysTheFirstAtOnceThenOnlyTheLatestOnceTheLastIsHeard) {
     EXPECT_EQ(pacer.Offer("Paused.", Pause, heard + 100000), "Paused.");
 }
 
-TEST(AnnouncementPacer, ANewerTopicWaitsItsTurnWithoutDroppingTheOther) {
-    AnnouncementPacer pacer;
-    pacer.Offer("New game: 3 lives, 2 points an apple.", Counters, 0);
-    EXPECT_EQ(pacer.Offer("Apples 1, score 2.", Counters, 10), std::nullopt);
-    EXPECT_EQ(pacer.Offer("Paused.", Pause, 20), std::nullopt);
-    EXPECT_EQ(pacer.Offer("Going on.", Pause, 30), std::nullopt);
-    EXPECT_EQ(pacer.Offer("Apples 2, score 4.", Counters, 40), std::nullopt);
+// One thing that happens to a pacer, at a time.
+struct PacerEvent {
+    enum Kind { Offer, Key, NewGame, BoxOpens, BoxCloses } What;
+    std::int64_t At;
+    AnnouncementTopic Topic = Counters;
+    const char* Text = "";
+};
 
-    EXPECT_EQ(pacer.TakeDue(100000), "Apples 2, score 4.");
-    EXPECT_EQ(pacer.TakeDue(100000), std::nullopt) << "the next waits until this one is heard";
-    EXPECT_EQ(pacer.TakeDue(200000), "Going on.");
-    EXPECT_EQ(pacer.Due(), std::nullopt);
+PacerEvent News(std::int64_t at, const char* text) {
+    return {PacerEvent::Offer, at, Counters, text};
 }
+PacerEvent Confirm(std::int64_t at, const char* text) {
+    return {PacerEvent::Offer, at, Pause, text};
+}
+PacerEvent KeyAt(std::int64_t at) {
+    return {PacerEvent::Key, at};
+}
+PacerEvent NewGameAt(std::int64_t at) {
+    return {PacerEvent::NewGame, at};
+}
+PacerEvent BoxOpensAt(std::int64_t at) {
+    return {PacerEvent::BoxOpens, at};
+}
+PacerEvent BoxClosesAt(std::int64_t at) {
+    return {PacerEvent::BoxCloses, at};
+}
+
+// Plays the events in order, taking each kept text as soon as it is due, as the announcer's timer
+// does; returns what was said, "time text" each.
+std::vector<std::string> Play(const std::vector<PacerEvent>& events) {
+    AnnouncementPacer pacer;
+    std::vector<std::string> said;
+    std::int64_t clock = 0;
+    const auto sayUntil = [&](std::int64_t until) {
+        while (auto due = pacer.Due()) {
+            const std::int64_t at = std::max(*due, clock);
+            if (at > until) {
+                return;
+            }
+            clock = at;
+            said.push_back(std::to_string(at) + " " + pacer.TakeDue(at).value());
+        }
+    };
+    for (const PacerEvent& event : events) {
+        sayUntil(event.At);
+        clock = event.At;
+        switch (event.What) {
+        case PacerEvent::Offer:
+            if (auto now = pacer.Offer(event.Text, event.Topic, event.At)) {
+                said.push_back(std::to_string(event.At) + " " + *now);
+            }
+            break;
+        case PacerEvent::Key:
+            pacer.KeyPressed(event.At);
+            break;
+        case PacerEvent::NewGame:
+            pacer.DropKept();
+            break;
+        case PacerEvent::BoxOpens:
+        case PacerEvent::BoxCloses:
+            pacer.Hold(event.What == PacerEvent::BoxOpens);
+            break;
+        }
+    }
+    sayUntil(std::numeric_limits<std::int64_t>::max());
+    return said;
+}
+
+struct PacingCase {
+    const char* Name;
+    std::vector<PacerEvent> Events;
+    std::vector<std::string> Said;
+};
+
+class PacingTest : public testing::TestWithParam<PacingCase> {};
+
+TEST_P(PacingTest, SaysWhatHoldsWhenItCanBeHeard) {
+    EXPECT_EQ(Play(GetParam().Events), GetParam().Said);
+}
+
+// "Paused." takes 1400 ms to speak, "Apples 1, score 2." 2170 ms; news waits 800 ms after a key.
+INSTANTIATE_TEST_SUITE_P(
+    Table, PacingTest,
+    testing::Values(
+        PacingCase{"ConfirmationAtOnceThenTheNewsItCut",
+                   {News(0, "New game."), KeyAt(500), Confirm(500, "Paused.")},
+                   {"0 New game.", "500 Paused.", "1900 New game."}},
+        PacingCase{"ConfirmationBeforeOlderWaitingNews",
+                   {News(0, "Apples 1, score 2."), News(100, "Apples 2, score 4."),
+                    Confirm(200, "Paused.")},
+                   {"0 Apples 1, score 2.", "200 Paused.", "1600 Apples 2, score 4."}},
+        PacingCase{"NewGameDropsWhatNoLongerHolds",
+                   {News(0, "New game."), KeyAt(600), Confirm(600, "Paused."), KeyAt(1000),
+                    NewGameAt(1000), News(1000, "New game.")},
+                   {"0 New game.", "600 Paused.", "1800 New game."}},
+        PacingCase{"NewGameDropsAConfirmationHeldByABox",
+                   {BoxOpensAt(0), Confirm(10, "Going on."), NewGameAt(100), BoxClosesAt(200),
+                    News(200, "New game.")},
+                   {"200 New game."}},
+        PacingCase{"ABoxHoldsEverythingUntilItCloses",
+                   {News(0, "Apples 1, score 2."), News(100, "Apples 2, score 4."), BoxOpensAt(500),
+                    Confirm(600, "Paused."), Confirm(700, "Going on."), BoxClosesAt(5000)},
+                   {"0 Apples 1, score 2.", "5000 Going on.", "6540 Apples 2, score 4."}},
+        PacingCase{"NewsCutByAKeyIsSaidAgainOnceTheKeysSettle",
+                   {News(0, "Apples 1, score 2."), KeyAt(300), KeyAt(700)},
+                   {"0 Apples 1, score 2.", "1500 Apples 1, score 2."}},
+        PacingCase{"NewerNewsReplacesNewsThatWasCut",
+                   {News(0, "Apples 1, score 2."), KeyAt(300), News(400, "Apples 2, score 4.")},
+                   {"0 Apples 1, score 2.", "1100 Apples 2, score 4."}},
+        PacingCase{"NewsHeardWholeIsNotRepeated",
+                   {News(0, "Apples 1, score 2."), KeyAt(2170)},
+                   {"0 Apples 1, score 2."}},
+        PacingCase{"NewsWaitsWhileKeysArePressed",
+                   {KeyAt(0), News(100, "Apples 1, score 2."), KeyAt(500)},
+                   {"1300 Apples 1, score 2."}}),
+    [](const testing::TestParamInfo<PacingCase>& info) { return std::string(info.param.Name); });
 
 TEST(AnnouncementPacer, SpeakingTimeGrowsWithTheText) {
     EXPECT_GT(AnnouncementPacer::SpeakingMillis("Apples 10, score 20."), 1500);
