@@ -15,9 +15,11 @@ constexpr std::int64_t MillisPerCharacter = 70;
 // Keys come in bursts while steering (a turn, and another to line up); news waits for a burst
 // to end so that the next key does not cut it.
 constexpr std::int64_t SteeringPauseMillis = 800;
+// What a key cut short waits at least this long, so that the key's own answer comes first.
+constexpr std::int64_t KeyAnswerMillis = 500;
 
 constexpr bool IsConfirmation(AnnouncementTopic topic) {
-    return topic == AnnouncementTopic::Pause;
+    return topic != AnnouncementTopic::Counters;
 }
 
 } // namespace
@@ -26,19 +28,19 @@ std::int64_t AnnouncementPacer::SpeakingMillis(const std::string& text) {
     return (static_cast<std::int64_t>(text.size()) + RoleWordCharacters) * MillisPerCharacter;
 }
 
-std::string AnnouncementPacer::Said(std::string text, AnnouncementTopic topic, std::int64_t now) {
-    QuietFrom = now + SpeakingMillis(text);
-    Speaking.emplace(topic, text);
-    return text;
+std::string AnnouncementPacer::Said(Announcement announcement, std::int64_t now) {
+    QuietFrom = now + SpeakingMillis(announcement.Text);
+    Speaking = announcement;
+    return std::move(announcement.Text);
 }
 
 void AnnouncementPacer::Keep(std::string text, AnnouncementTopic topic) {
     auto same = std::find_if(Kept.begin(), Kept.end(),
-                             [topic](const auto& kept) { return kept.first == topic; });
+                             [topic](const auto& kept) { return kept.Topic == topic; });
     if (same != Kept.end()) {
-        same->second = std::move(text);
+        *same = {topic, std::move(text)};
     } else {
-        Kept.emplace_back(topic, std::move(text));
+        Kept.push_back({topic, std::move(text)});
     }
 }
 
@@ -55,12 +57,12 @@ std::optional<std::string> AnnouncementPacer::Offer(std::string text, Announceme
     if (!Held && IsConfirmation(topic)) {
         // Anything kept on this topic is older than what the player has just done.
         Kept.erase(std::remove_if(Kept.begin(), Kept.end(),
-                                  [topic](const auto& kept) { return kept.first == topic; }),
+                                  [topic](const auto& kept) { return kept.Topic == topic; }),
                    Kept.end());
-        return Said(std::move(text), topic, now);
+        return Said({topic, std::move(text)}, now);
     }
     if (!Held && Kept.empty() && now >= NewsFrom()) {
-        return Said(std::move(text), topic, now);
+        return Said({topic, std::move(text)}, now);
     }
     Keep(std::move(text), topic);
     return std::nullopt;
@@ -71,11 +73,15 @@ std::optional<std::int64_t> AnnouncementPacer::Due() const {
         return std::nullopt;
     }
     const bool confirmation = std::any_of(
-        Kept.begin(), Kept.end(), [](const auto& kept) { return IsConfirmation(kept.first); });
-    if (confirmation) {
-        return QuietFrom.value_or(std::numeric_limits<std::int64_t>::min());
+        Kept.begin(), Kept.end(), [](const auto& kept) { return IsConfirmation(kept.Topic); });
+    if (!confirmation) {
+        return NewsFrom();
     }
-    return NewsFrom();
+    std::int64_t from = QuietFrom.value_or(std::numeric_limits<std::int64_t>::min());
+    if (LastKey) {
+        from = std::max(from, *LastKey + KeyAnswerMillis);
+    }
+    return from;
 }
 
 std::optional<std::string> AnnouncementPacer::TakeDue(std::int64_t now) {
@@ -84,23 +90,24 @@ std::optional<std::string> AnnouncementPacer::TakeDue(std::int64_t now) {
         return std::nullopt;
     }
     auto next = std::find_if(Kept.begin(), Kept.end(),
-                             [](const auto& kept) { return IsConfirmation(kept.first); });
+                             [](const auto& kept) { return IsConfirmation(kept.Topic); });
     if (next == Kept.end()) {
         next = Kept.begin();
     }
-    auto [topic, text] = std::move(*next);
+    Announcement announcement = std::move(*next);
     Kept.erase(next);
-    return Said(std::move(text), topic, now);
+    return Said(std::move(announcement), now);
 }
 
 void AnnouncementPacer::KeyPressed(std::int64_t now) {
     LastKey = now;
     if (Speaking && QuietFrom && now < *QuietFrom) {
-        // Cut short: news is said again, unless newer news on its topic waits.
-        if (!IsConfirmation(Speaking->first) &&
-            std::none_of(Kept.begin(), Kept.end(),
-                         [this](const auto& kept) { return kept.first == Speaking->first; })) {
-            Kept.insert(Kept.begin(), *Speaking);
+        // Cut short: said again, unless something newer on its topic waits, or comes of the key.
+        if (!Speaking->Again && std::none_of(Kept.begin(), Kept.end(), [this](const auto& kept) {
+                return kept.Topic == Speaking->Topic;
+            })) {
+            Speaking->Again = true;
+            Kept.insert(Kept.begin(), std::move(*Speaking));
         }
         QuietFrom = now;
     }

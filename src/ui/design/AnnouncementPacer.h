@@ -3,23 +3,24 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace quibbit {
 
-// What an announcement is about. News tells the state of the game; a confirmation answers what
-// the player just did. A newer one replaces a waiting one on the same topic only.
-enum class AnnouncementTopic { Counters, Pause };
+// What an announcement is about. News (the counters) tells the state of the game; a
+// confirmation (a new game, the pause) answers what the player just did. A newer one replaces a
+// waiting one on the same topic only.
+enum class AnnouncementTopic { Counters, NewGame, Pause };
 
 // Keeps announcements from piling up faster than a screen reader can speak them, and offers
 // them when they can be heard whole. Screen readers stop speaking at every key press, so:
 // - news is said once the one before has had time to be heard, and not while the player is
 //   pressing keys; meanwhile the latest on each topic waits and replaces any older one on that
 //   topic, so the player hears the state as it is, never a stale one;
-// - news that a key press cut short is kept to be said again, unless newer news replaced it;
+// - what a key press cut short is kept to be said again, unless something newer on its topic
+//   replaces it; once only, so that steering cannot keep one text coming back;
 // - a confirmation is said at once: the key that asked for it has already silenced the reader,
-//   and waiting news comes after it;
+//   and whatever waits comes after it;
 // - while held (a message box speaks for itself), nothing is said.
 // Times are milliseconds on any steady clock.
 class AnnouncementPacer {
@@ -43,7 +44,14 @@ public:
     static std::int64_t SpeakingMillis(const std::string& text);
 
 private:
-    std::string Said(std::string text, AnnouncementTopic topic, std::int64_t now);
+    struct Announcement {
+        AnnouncementTopic Topic;
+        std::string Text;
+        // Said once already, and cut short.
+        bool Again = false;
+    };
+
+    std::string Said(Announcement announcement, std::int64_t now);
     void Keep(std::string text, AnnouncementTopic topic);
     // The earliest news may be said, given the keys.
     std::int64_t NewsFrom() const;
@@ -51,8 +59,8 @@ private:
     std::optional<std::int64_t> QuietFrom;
     std::optional<std::int64_t> LastKey;
     // What was said last, for as long as it may still be being spoken.
-    std::optional<std::pair<AnnouncementTopic, std::string>> Speaking;
-    std::vector<std::pair<AnnouncementTopic, std::string>> Kept;
+    std::optional<Announcement> Speaking;
+    std::vector<Announcement> Kept;
     bool Held = false;
 };
 

@@ -16,6 +16,7 @@
 #include "ui/accessibility/Announcer.h"
 #include "ui/accessibility/BoardAccessible.h"
 #include "ui/accessibility/CounterAccessible.h"
+#include "ui/accessibility/ShortcutKeysToReader.h"
 #include "ui/design/AccessibleTexts.h"
 #include "ui/design/CounterNews.h"
 #include "ui/design/SnakeLayout.h"
@@ -222,6 +223,7 @@ void frmSnake::WireEvents() {
     new KeyPreviewFilter(*this, [this](std::int16_t keyCode, std::int16_t shift) {
         SteerByKey(State, keyCode, shift);
     });
+    new ShortcutKeysToReader(*this, {mnuPause});
     connect(cmdLeft, &QPushButton::clicked, this, [this] { TurnLeft(State); });
     connect(cmdRight, &QPushButton::clicked, this, [this] { TurnRight(State); });
     tmrMove->ConnectTick(this, [this, &controls] {
@@ -239,7 +241,7 @@ void frmSnake::WireEvents() {
         NewGame(State, controls);
         Announcements->DropWaiting();
         Announcements->Announce(NewGameNews(ReadCounters(), &Translations::Text),
-                                AnnouncementTopic::Counters);
+                                AnnouncementTopic::NewGame);
     });
     connect(mnuPause, &QAction::triggered, this, [this, &controls] {
         TogglePause(State, controls);

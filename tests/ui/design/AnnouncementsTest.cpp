@@ -95,6 +95,9 @@ PacerEvent News(std::int64_t at, const char* text) {
 PacerEvent Confirm(std::int64_t at, const char* text) {
     return {PacerEvent::Offer, at, Pause, text};
 }
+PacerEvent Started(std::int64_t at, const char* text) {
+    return {PacerEvent::Offer, at, AnnouncementTopic::NewGame, text};
+}
 PacerEvent KeyAt(std::int64_t at) {
     return {PacerEvent::Key, at};
 }
@@ -168,14 +171,25 @@ INSTANTIATE_TEST_SUITE_P(
         PacingCase{"ConfirmationAtOnceThenTheNewsItCut",
                    {News(0, "New game."), KeyAt(500), Confirm(500, "Paused.")},
                    {"0 New game.", "500 Paused.", "1900 New game."}},
+        PacingCase{"ANewGameCutByThePauseIsSaidAfterIt",
+                   {Started(0, "New game."), KeyAt(500), Confirm(500, "Paused.")},
+                   {"0 New game.", "500 Paused.", "1900 New game."}},
+        PacingCase{"ThePauseCutByTheNextPauseIsNotRepeated",
+                   {Confirm(0, "Paused."), KeyAt(300), Confirm(300, "Going on.")},
+                   {"0 Paused.", "300 Going on."}},
         PacingCase{"ConfirmationBeforeOlderWaitingNews",
                    {News(0, "Apples 1, score 2."), News(100, "Apples 2, score 4."),
                     Confirm(200, "Paused.")},
                    {"0 Apples 1, score 2.", "200 Paused.", "1600 Apples 2, score 4."}},
         PacingCase{"NewGameDropsWhatNoLongerHolds",
-                   {News(0, "New game."), KeyAt(600), Confirm(600, "Paused."), KeyAt(1000),
-                    NewGameAt(1000), News(1000, "New game.")},
-                   {"0 New game.", "600 Paused.", "1800 New game."}},
+                   {News(0, "Apples 1, score 2."), News(10, "Apples 2, score 4."), BoxOpensAt(20),
+                    Confirm(30, "Paused."), NewGameAt(40), BoxClosesAt(50),
+                    Started(50, "New game.")},
+                   {"0 Apples 1, score 2.", "50 New game."}},
+        PacingCase{"NewGameAndPauseEachAnsweredAtOnce",
+                   {Started(0, "New game."), KeyAt(600), Confirm(600, "Paused."), KeyAt(1000),
+                    NewGameAt(1000), Started(1000, "New game.")},
+                   {"0 New game.", "600 Paused.", "1000 New game."}},
         PacingCase{"NewGameDropsAConfirmationHeldByABox",
                    {BoxOpensAt(0), Confirm(10, "Going on."), NewGameAt(100), BoxClosesAt(200),
                     News(200, "New game.")},
@@ -187,6 +201,9 @@ INSTANTIATE_TEST_SUITE_P(
         PacingCase{"NewsCutByAKeyIsSaidAgainOnceTheKeysSettle",
                    {News(0, "Apples 1, score 2."), KeyAt(300), KeyAt(700)},
                    {"0 Apples 1, score 2.", "1500 Apples 1, score 2."}},
+        PacingCase{"WhatIsCutTwiceIsNotRepeatedAgain",
+                   {Started(0, "New game."), KeyAt(300), KeyAt(900), KeyAt(1000)},
+                   {"0 New game.", "800 New game."}},
         PacingCase{"NewerNewsReplacesNewsThatWasCut",
                    {News(0, "Apples 1, score 2."), KeyAt(300), News(400, "Apples 2, score 4.")},
                    {"0 Apples 1, score 2.", "1100 Apples 2, score 4."}},
