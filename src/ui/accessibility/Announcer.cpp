@@ -51,12 +51,15 @@ void Announcer::DropWaiting() {
 }
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event) {
-    // A key reaches the game only after the screen reader has seen it, and stopped speaking.
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+    // The reader hears of a key as it is pressed, when Qt first asks about shortcuts. Copies of
+    // the press that the accessibility bridge posts once the reader has seen it come later,
+    // after what the key led to, and are not counted.
+    const bool pressed =
+        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+        event->spontaneous();
+    if (pressed) {
         Pacer.KeyPressed(Clock.elapsed());
-        if (!Waiting.isActive()) {
-            WaitForNext();
-        }
+        WaitForNext();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -65,11 +68,8 @@ void Announcer::Offer(const std::string& text, AnnouncementTopic topic) {
     Pacer.Hold(QApplication::activeModalWidget() != nullptr);
     if (auto now = Pacer.Offer(text, topic, Clock.elapsed())) {
         Say(*now);
-        return;
     }
-    if (!Waiting.isActive()) {
-        WaitForNext();
-    }
+    WaitForNext();
 }
 
 void Announcer::SayDue() {
@@ -86,10 +86,12 @@ void Announcer::SayDue() {
 }
 
 void Announcer::WaitForNext() {
+    const bool boxOpen = QApplication::activeModalWidget() != nullptr;
+    Pacer.Hold(boxOpen);
     const qint64 now = Clock.elapsed();
     if (auto when = Pacer.Due()) {
         Waiting.start(*when <= now ? 0 : static_cast<int>(*when - now));
-    } else if (QApplication::activeModalWidget() != nullptr) {
+    } else if (boxOpen) {
         Waiting.start(BoxRecheckMillis);
     }
 }

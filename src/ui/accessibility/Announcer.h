@@ -41,7 +41,7 @@ private:
 
     void Offer(const std::string& text, AnnouncementTopic topic);
     void SayDue();
-    // Sets the timer for the next kept text, if any.
+    // Sets the timer afresh for the next kept text, if any.
     void WaitForNext();
     void Say(const std::string& text);
 

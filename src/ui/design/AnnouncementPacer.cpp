@@ -55,6 +55,9 @@ std::int64_t AnnouncementPacer::NewsFrom() const {
 std::optional<std::string> AnnouncementPacer::Offer(std::string text, AnnouncementTopic topic,
                                                     std::int64_t now) {
     if (!Held && IsConfirmation(topic)) {
+        // The key or click that asked for it has silenced the reader; a key that Qt took as a
+        // shortcut may not have been seen here.
+        KeyPressed(now);
         // Anything kept on this topic is older than what the player has just done.
         Kept.erase(std::remove_if(Kept.begin(), Kept.end(),
                                   [topic](const auto& kept) { return kept.Topic == topic; }),
@@ -116,6 +119,8 @@ void AnnouncementPacer::KeyPressed(std::int64_t now) {
 
 void AnnouncementPacer::DropKept() {
     Kept.clear();
+    // Nor is what is being said now to be said again, should it be cut short.
+    Speaking.reset();
 }
 
 void AnnouncementPacer::Hold(bool held) {

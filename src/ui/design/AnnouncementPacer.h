@@ -34,7 +34,7 @@ public:
 
     // A key was pressed: the screen reader has gone quiet, cutting whatever it was saying.
     void KeyPressed(std::int64_t now);
-    // Drops every kept text: after a new game none of them holds any more.
+    // Drops every kept text, and what is being said: after a new game none of them holds.
     void DropKept();
     // Holds everything back, or lets it go.
     void Hold(bool held);
