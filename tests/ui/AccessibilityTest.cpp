@@ -127,10 +127,11 @@ TEST(AnnouncerTest, AppearsAsANotificationForEachTextAndTheKeptOnesEachInTurn) {
     AnnouncerPeer::Offer(*announcer, "c", AnnouncementTopic::Pause);
     AnnouncerPeer::Offer(*announcer, "d", AnnouncementTopic::Counters);
 
-    // A confirmation at once; the latest news after it.
-    EXPECT_EQ(shown.Texts, QStringList({"a", "c"}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.Texts.size() == 3; }, 10000));
-    EXPECT_EQ(shown.Texts, QStringList({"a", "c", "d"}));
+    // A confirmation at once; the latest news after it, once the confirmation is heard.
+    EXPECT_EQ(shown.Texts, QStringList({"c"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.Texts.size() == 2; }, 10000));
+    QTest::qWait(500);
+    EXPECT_EQ(shown.Texts, QStringList({"c", "d"}));
     EXPECT_EQ(announcer->size(), QSize(0, 0));
     EXPECT_EQ(announcer->focusPolicy(), Qt::NoFocus);
 

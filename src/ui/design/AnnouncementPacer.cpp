@@ -12,9 +12,11 @@ namespace {
 constexpr std::int64_t RoleWordCharacters = 13;
 // About 14 characters a second, a screen reader's usual rate.
 constexpr std::int64_t MillisPerCharacter = 70;
-// Keys come in bursts while steering (a turn, and another to line up); news waits for a burst
-// to end so that the next key does not cut it.
-constexpr std::int64_t SteeringPauseMillis = 800;
+// A player answers a new apple with a turn within about a second: news waits that long for the
+// key, and comes right after it, when the longest stretch without a key is to be expected.
+constexpr std::int64_t KeyWaitMillis = 1000;
+// Time for the reader to take the key in before the news comes.
+constexpr std::int64_t NewsAfterKeyMillis = 200;
 // What a key cut short waits at least this long, so that the key's own answer comes first.
 constexpr std::int64_t KeyAnswerMillis = 500;
 
@@ -45,11 +47,8 @@ void AnnouncementPacer::Keep(std::string text, AnnouncementTopic topic) {
 }
 
 std::int64_t AnnouncementPacer::NewsFrom() const {
-    std::int64_t from = QuietFrom.value_or(std::numeric_limits<std::int64_t>::min());
-    if (LastKey) {
-        from = std::max(from, *LastKey + SteeringPauseMillis);
-    }
-    return from;
+    return std::max(QuietFrom.value_or(std::numeric_limits<std::int64_t>::min()),
+                    NewsAt.value_or(std::numeric_limits<std::int64_t>::min()));
 }
 
 std::optional<std::string> AnnouncementPacer::Offer(std::string text, AnnouncementTopic topic,
@@ -64,8 +63,8 @@ std::optional<std::string> AnnouncementPacer::Offer(std::string text, Announceme
                    Kept.end());
         return Said({topic, std::move(text)}, now);
     }
-    if (!Held && Kept.empty() && now >= NewsFrom()) {
-        return Said({topic, std::move(text)}, now);
+    if (!IsConfirmation(topic) && !NewsAt) {
+        NewsAt = now + KeyWaitMillis;
     }
     Keep(std::move(text), topic);
     return std::nullopt;
@@ -99,6 +98,9 @@ std::optional<std::string> AnnouncementPacer::TakeDue(std::int64_t now) {
     }
     Announcement announcement = std::move(*next);
     Kept.erase(next);
+    if (!IsConfirmation(announcement.Topic)) {
+        NewsAt.reset();
+    }
     return Said(std::move(announcement), now);
 }
 
@@ -115,10 +117,15 @@ void AnnouncementPacer::KeyPressed(std::int64_t now) {
         QuietFrom = now;
     }
     Speaking.reset();
+    if (std::any_of(Kept.begin(), Kept.end(),
+                    [](const auto& kept) { return !IsConfirmation(kept.Topic); })) {
+        NewsAt = now + NewsAfterKeyMillis;
+    }
 }
 
 void AnnouncementPacer::DropKept() {
     Kept.clear();
+    NewsAt.reset();
     // Nor is what is being said now to be said again, should it be cut short.
     Speaking.reset();
 }

@@ -14,9 +14,10 @@ enum class AnnouncementTopic { Counters, NewGame, Pause };
 
 // Keeps announcements from piling up faster than a screen reader can speak them, and offers
 // them when they can be heard whole. Screen readers stop speaking at every key press, so:
-// - news is said once the one before has had time to be heard, and not while the player is
-//   pressing keys; meanwhile the latest on each topic waits and replaces any older one on that
-//   topic, so the player hears the state as it is, never a stale one;
+// - news waits for the player's next key, up to a second, and comes right after it; and only
+//   once the one before has had time to be heard; meanwhile the latest on each topic waits and
+//   replaces any older one on that topic, so the player hears the state as it is, never a stale
+//   one;
 // - what a key press cut short is kept to be said again, unless something newer on its topic
 //   replaces it; once only, so that steering cannot keep one text coming back;
 // - a confirmation is said at once: the key that asked for it has already silenced the reader,
@@ -53,11 +54,13 @@ private:
 
     std::string Said(Announcement announcement, std::int64_t now);
     void Keep(std::string text, AnnouncementTopic topic);
-    // The earliest news may be said, given the keys.
+    // The earliest news may be said, given the keys and what is being said.
     std::int64_t NewsFrom() const;
 
     std::optional<std::int64_t> QuietFrom;
     std::optional<std::int64_t> LastKey;
+    // When kept news is to be said, the quiet allowing.
+    std::optional<std::int64_t> NewsAt;
     // What was said last, for as long as it may still be being spoken.
     std::optional<Announcement> Speaking;
     std::vector<Announcement> Kept;

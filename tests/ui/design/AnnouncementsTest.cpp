@@ -63,24 +63,6 @@ TEST(CounterNews, SpeaksThePlayersLanguage) {
 constexpr auto Counters = AnnouncementTopic::Counters;
 constexpr auto Pause = AnnouncementTopic::Pause;
 
-TEST(AnnouncementPacer, SaysTheFirstAtOnceThenOnlyTheLatestOnceTheLastIsHeard) {
-    AnnouncementPacer pacer;
-    EXPECT_EQ(pacer.Offer("Apples 1, score 2.", Counters, 1000), "Apples 1, score 2.");
-    const std::int64_t heard = 1000 + AnnouncementPacer::SpeakingMillis("Apples 1, score 2.");
-    EXPECT_EQ(pacer.Due(), std::nullopt);
-
-    EXPECT_EQ(pacer.Offer("Apples 2, score 4.", Counters, 1100), std::nullopt);
-    EXPECT_EQ(pacer.Offer("Apples 3, score 6.", Counters, 1200), std::nullopt);
-    EXPECT_EQ(pacer.Due(), heard);
-    EXPECT_EQ(pacer.TakeDue(heard - 1), std::nullopt);
-    EXPECT_EQ(pacer.TakeDue(heard), "Apples 3, score 6.");
-    EXPECT_EQ(pacer.Due(), std::nullopt);
-    EXPECT_EQ(pacer.TakeDue(heard + 100000), std::nullopt);
-
-    // One that comes after a quiet spell is said at once.
-    EXPECT_EQ(pacer.Offer("Paused.", Pause, heard + 100000), "Paused.");
-}
-
 // One thing that happens to a pacer, at a time.
 struct PacerEvent {
     enum Kind { Offer, Key, NewGame, BoxOpens, BoxCloses } What;
@@ -164,55 +146,65 @@ TEST_P(PacingTest, SaysWhatHoldsWhenItCanBeHeard) {
     EXPECT_EQ(Play(GetParam().Events), GetParam().Said);
 }
 
-// "Paused." takes 1400 ms to speak, "Apples 1, score 2." 2170 ms; news waits 800 ms after a key.
+// "Paused." takes 1400 ms to speak, "New game." 1540 ms, "Apples 1, score 2." 2170 ms; news
+// waits a second for a key, and comes 200 ms after one; what a key cut short, 500 ms.
 INSTANTIATE_TEST_SUITE_P(
     Table, PacingTest,
     testing::Values(
-        PacingCase{"ConfirmationAtOnceThenTheNewsItCut",
-                   {News(0, "New game."), KeyAt(500), Confirm(500, "Paused.")},
-                   {"0 New game.", "500 Paused.", "1900 New game."}},
+        PacingCase{"NewsWithNoKeyWaitsASecond",
+                   {News(0, "Apples 1, score 2.")},
+                   {"1000 Apples 1, score 2."}},
+        PacingCase{"NewsComesRightAfterTheNextKey",
+                   {KeyAt(0), News(100, "Apples 1, score 2."), KeyAt(500)},
+                   {"700 Apples 1, score 2."}},
+        PacingCase{"OnlyTheLatestNewsIsSaid",
+                   {News(0, "Apples 1, score 2."), News(100, "Apples 2, score 4."),
+                    News(200, "Apples 3, score 6.")},
+                   {"1000 Apples 3, score 6."}},
+        PacingCase{"NewsWaitsUntilTheNewsBeforeIsHeard",
+                   {News(0, "Apples 1, score 2."), News(1500, "Apples 2, score 4.")},
+                   {"1000 Apples 1, score 2.", "3170 Apples 2, score 4."}},
+        PacingCase{"NewsHeardWholeIsNotRepeated",
+                   {News(0, "Apples 1, score 2."), KeyAt(3170)},
+                   {"1000 Apples 1, score 2."}},
+        PacingCase{"NewsCutByAKeyIsSaidAgainRightAfterIt",
+                   {News(0, "Apples 1, score 2."), KeyAt(1500)},
+                   {"1000 Apples 1, score 2.", "1700 Apples 1, score 2."}},
+        PacingCase{"WhatIsCutTwiceIsNotRepeatedAgain",
+                   {Started(0, "New game."), KeyAt(300), KeyAt(900), KeyAt(1000)},
+                   {"0 New game.", "800 New game."}},
+        PacingCase{"NewerNewsReplacesNewsThatWasCut",
+                   {News(0, "Apples 1, score 2."), KeyAt(1500), News(1600, "Apples 2, score 4.")},
+                   {"1000 Apples 1, score 2.", "1700 Apples 2, score 4."}},
         PacingCase{"ANewGameCutByThePauseIsSaidAfterIt",
                    {Started(0, "New game."), KeyAt(500), Confirm(500, "Paused.")},
                    {"0 New game.", "500 Paused.", "1900 New game."}},
         PacingCase{"ThePauseCutByTheNextPauseIsNotRepeated",
                    {Confirm(0, "Paused."), KeyAt(300), Confirm(300, "Going on.")},
                    {"0 Paused.", "300 Going on."}},
-        PacingCase{"ConfirmationBeforeOlderWaitingNews",
-                   {News(0, "Apples 1, score 2."), News(100, "Apples 2, score 4."),
-                    Confirm(200, "Paused.")},
-                   {"0 Apples 1, score 2.", "200 Paused.", "1600 Apples 2, score 4."}},
+        PacingCase{"ConfirmationBeforeWaitingNews",
+                   {News(0, "Apples 1, score 2."), Confirm(200, "Paused.")},
+                   {"200 Paused.", "1600 Apples 1, score 2."}},
+        PacingCase{"ConfirmationCutsNewsBeingSaidWhichComesAfterIt",
+                   {News(0, "Apples 1, score 2."), Confirm(1200, "Paused.")},
+                   {"1000 Apples 1, score 2.", "1200 Paused.", "2600 Apples 1, score 2."}},
         PacingCase{"NewGameDropsWhatNoLongerHolds",
-                   {News(0, "Apples 1, score 2."), News(10, "Apples 2, score 4."), BoxOpensAt(20),
-                    Confirm(30, "Paused."), NewGameAt(40), BoxClosesAt(50),
-                    Started(50, "New game.")},
-                   {"0 Apples 1, score 2.", "50 New game."}},
+                   {News(0, "Apples 1, score 2."), News(1500, "Apples 2, score 4."),
+                    BoxOpensAt(1600), Confirm(1700, "Paused."), NewGameAt(1800), BoxClosesAt(1900),
+                    Started(1900, "New game.")},
+                   {"1000 Apples 1, score 2.", "1900 New game."}},
         PacingCase{"NewGameAndPauseEachAnsweredAtOnce",
                    {Started(0, "New game."), KeyAt(600), Confirm(600, "Paused."), KeyAt(1000),
                     NewGameAt(1000), Started(1000, "New game.")},
                    {"0 New game.", "600 Paused.", "1000 New game."}},
         PacingCase{"NewGameDropsAConfirmationHeldByABox",
                    {BoxOpensAt(0), Confirm(10, "Going on."), NewGameAt(100), BoxClosesAt(200),
-                    News(200, "New game.")},
+                    Started(200, "New game.")},
                    {"200 New game."}},
         PacingCase{"ABoxHoldsEverythingUntilItCloses",
-                   {News(0, "Apples 1, score 2."), News(100, "Apples 2, score 4."), BoxOpensAt(500),
-                    Confirm(600, "Paused."), Confirm(700, "Going on."), BoxClosesAt(5000)},
-                   {"0 Apples 1, score 2.", "5000 Going on.", "6540 Apples 2, score 4."}},
-        PacingCase{"NewsCutByAKeyIsSaidAgainOnceTheKeysSettle",
-                   {News(0, "Apples 1, score 2."), KeyAt(300), KeyAt(700)},
-                   {"0 Apples 1, score 2.", "1500 Apples 1, score 2."}},
-        PacingCase{"WhatIsCutTwiceIsNotRepeatedAgain",
-                   {Started(0, "New game."), KeyAt(300), KeyAt(900), KeyAt(1000)},
-                   {"0 New game.", "800 New game."}},
-        PacingCase{"NewerNewsReplacesNewsThatWasCut",
-                   {News(0, "Apples 1, score 2."), KeyAt(300), News(400, "Apples 2, score 4.")},
-                   {"0 Apples 1, score 2.", "1100 Apples 2, score 4."}},
-        PacingCase{"NewsHeardWholeIsNotRepeated",
-                   {News(0, "Apples 1, score 2."), KeyAt(2170)},
-                   {"0 Apples 1, score 2."}},
-        PacingCase{"NewsWaitsWhileKeysArePressed",
-                   {KeyAt(0), News(100, "Apples 1, score 2."), KeyAt(500)},
-                   {"1300 Apples 1, score 2."}}),
+                   {News(0, "Apples 1, score 2."), BoxOpensAt(500), Confirm(600, "Paused."),
+                    Confirm(700, "Going on."), BoxClosesAt(5000)},
+                   {"5000 Going on.", "6540 Apples 1, score 2."}}),
     [](const testing::TestParamInfo<PacingCase>& info) { return std::string(info.param.Name); });
 
 TEST(AnnouncementPacer, SpeakingTimeGrowsWithTheText) {
