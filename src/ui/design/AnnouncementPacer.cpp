@@ -10,8 +10,9 @@ namespace {
 
 // A reader says the role ("notification") before the text.
 constexpr std::int64_t RoleWordCharacters = 13;
-// About 14 characters a second, a screen reader's usual rate.
-constexpr std::int64_t MillisPerCharacter = 70;
+// About 11 characters a second: a common synthesizer at a screen reader's default rate, with the
+// pauses between the role word and the text.
+constexpr std::int64_t MillisPerCharacter = 90;
 // A player answers a new apple with a turn within about a second: news waits that long for the
 // key, and comes right after it, when the longest stretch without a key is to be expected.
 constexpr std::int64_t KeyWaitMillis = 1000;

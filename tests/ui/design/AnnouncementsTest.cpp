@@ -146,7 +146,7 @@ TEST_P(PacingTest, SaysWhatHoldsWhenItCanBeHeard) {
     EXPECT_EQ(Play(GetParam().Events), GetParam().Said);
 }
 
-// "Paused." takes 1400 ms to speak, "New game." 1540 ms, "Apples 1, score 2." 2170 ms; news
+// "Paused." takes 1800 ms to speak, "New game." 1980 ms, "Apples 1, score 2." 2790 ms; news
 // waits a second for a key, and comes 200 ms after one; what a key cut short, 500 ms.
 INSTANTIATE_TEST_SUITE_P(
     Table, PacingTest,
@@ -163,9 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {"1000 Apples 3, score 6."}},
         PacingCase{"NewsWaitsUntilTheNewsBeforeIsHeard",
                    {News(0, "Apples 1, score 2."), News(1500, "Apples 2, score 4.")},
-                   {"1000 Apples 1, score 2.", "3170 Apples 2, score 4."}},
+                   {"1000 Apples 1, score 2.", "3790 Apples 2, score 4."}},
         PacingCase{"NewsHeardWholeIsNotRepeated",
-                   {News(0, "Apples 1, score 2."), KeyAt(3170)},
+                   {News(0, "Apples 1, score 2."), KeyAt(3790)},
                    {"1000 Apples 1, score 2."}},
         PacingCase{"NewsCutByAKeyIsSaidAgainRightAfterIt",
                    {News(0, "Apples 1, score 2."), KeyAt(1500)},
@@ -178,16 +178,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {"1000 Apples 1, score 2.", "1700 Apples 2, score 4."}},
         PacingCase{"ANewGameCutByThePauseIsSaidAfterIt",
                    {Started(0, "New game."), KeyAt(500), Confirm(500, "Paused.")},
-                   {"0 New game.", "500 Paused.", "1900 New game."}},
+                   {"0 New game.", "500 Paused.", "2300 New game."}},
         PacingCase{"ThePauseCutByTheNextPauseIsNotRepeated",
                    {Confirm(0, "Paused."), KeyAt(300), Confirm(300, "Going on.")},
                    {"0 Paused.", "300 Going on."}},
         PacingCase{"ConfirmationBeforeWaitingNews",
                    {News(0, "Apples 1, score 2."), Confirm(200, "Paused.")},
-                   {"200 Paused.", "1600 Apples 1, score 2."}},
+                   {"200 Paused.", "2000 Apples 1, score 2."}},
         PacingCase{"ConfirmationCutsNewsBeingSaidWhichComesAfterIt",
                    {News(0, "Apples 1, score 2."), Confirm(1200, "Paused.")},
-                   {"1000 Apples 1, score 2.", "1200 Paused.", "2600 Apples 1, score 2."}},
+                   {"1000 Apples 1, score 2.", "1200 Paused.", "3000 Apples 1, score 2."}},
         PacingCase{"NewGameDropsWhatNoLongerHolds",
                    {News(0, "Apples 1, score 2."), News(1500, "Apples 2, score 4."),
                     BoxOpensAt(1600), Confirm(1700, "Paused."), NewGameAt(1800), BoxClosesAt(1900),
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
         PacingCase{"ABoxHoldsEverythingUntilItCloses",
                    {News(0, "Apples 1, score 2."), BoxOpensAt(500), Confirm(600, "Paused."),
                     Confirm(700, "Going on."), BoxClosesAt(5000)},
-                   {"5000 Going on.", "6540 Apples 1, score 2."}}),
+                   {"5000 Going on.", "6980 Apples 1, score 2."}}),
     [](const testing::TestParamInfo<PacingCase>& info) { return std::string(info.param.Name); });
 
 TEST(AnnouncementPacer, SpeakingTimeGrowsWithTheText) {
