@@ -1,6 +1,9 @@
+#!/usr/bin/python3
 """Runs Orca beside any other Orca of the same user, touching none of them.
 
 Usage: orca-beside.py ORCA_ARGUMENT...
+
+Run through a link named orca, it is named orca, as a player's own Orca is.
 
 Orca refuses to start while another process named orca of the user runs, and its only way past
 that, --replace, kills every such process: on a desktop where the player's own screen reader

@@ -57,9 +57,11 @@ done
 "$python" -c 'import pyatspi' 2>/dev/null ||
     fail "expected $python to import pyatspi (python3-pyatspi, scripts/install-deps)"
 
-# The other Orca: a real one, named orca, started the ordinary way, with speech and braille off.
+# The other Orca, as a player's own: Orca named orca, with speech and braille off. It too runs
+# beside any other, so that two runs of this test can share a machine.
 bystander=$work/bystander
-mkdir -p "$bystander/home"
+mkdir -p "$bystander/home" "$bystander/bin"
+ln -s "$(realpath "$(dirname "${BASH_SOURCE[0]}")/orca-beside.py")" "$bystander/bin/orca"
 mkdir -m 700 "$bystander/runtime"
 start_private_xvfb "$bystander" || fail "expected a private X server for the other Orca"
 bystander_pids+=("$xvfb_pid")
@@ -72,14 +74,15 @@ as_bystander=(env DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="$(head -n1 <<<"$b
     XDG_CACHE_HOME="$bystander/home/.cache" GSETTINGS_BACKEND=keyfile)
 "${as_bystander[@]}" "$bus_launcher" --launch-immediately >"$bystander/bus-launcher.log" 2>&1 &
 bystander_pids+=("$!")
-"${as_bystander[@]}" script -qfec "orca --disable=speech,braille \
+"${as_bystander[@]}" script -qfec "$bystander/bin/orca --disable=speech,braille \
     --user-prefs=$bystander/prefs --debug-file=/dev/tty" "$bystander/orca-debug.log" \
     >/dev/null 2>&1 &
 bystander_pids+=("$!")
 bystander_ready() { grep -q "Startup complete" "$bystander/orca-debug.log" 2>/dev/null; }
 poll 30 bystander_ready || fail "expected the other Orca to start within 30 s"
-bystander_orca=$(pgrep -u "$(id -u)" -x orca) || fail "expected the other Orca named orca"
-[[ $bystander_orca =~ ^[0-9]+$ ]] || fail "expected one Orca named orca, found: $bystander_orca"
+bystander_orca=$(pgrep -u "$(id -u)" -x -f "/usr/bin/python3 $bystander/bin/orca .*") ||
+    fail "expected the other Orca running"
+[[ $(ps -o comm= -p "$bystander_orca") == orca ]] || fail "expected the other Orca named orca"
 
 start_session
 # In the sanitized run, the suppressions of the toolkit's leaks that a listening screen reader
