@@ -288,11 +288,17 @@ begun = [count for count, pattern in news.items()
 print(f"    steering at Slow for {STEERING_SECONDS} s with {turns} turns: {len(news)} counter news, "
       f"{len(whole)} heard whole, {len(begun) - len(whole)} only cut short, "
       f"{len(news) - len(begun)} never begun")
-if len(news) < 3 or 2 * len(whole) <= len(news):
-    fail(f"expected most of the counter news heard whole while steering: {len(whole)} of "
-         f"{len(news)}")
+# Orca stops speaking at every key press, and one piece of news takes this voice about 2.6 s
+# with its role word, while this player turns every 2 s or so: news has to come right after a
+# key to be heard whole.
+if len(news) < 3 or 3 * len(whole) < len(news):
+    fail(f"expected at least a third of the counter news heard whole while steering: "
+         f"{len(whole)} of {len(news)}")
 speak_in_time(False)
 step("steering at Slow", mark)
+if counter("Lives") < 2:  # the crash below needs a life to spare
+    key("ctrl+n")
+    hold_still()
 
 # --- An apple: a few cells at a time, paused between moves --------------------------------
 deadline = time.monotonic() + 45

@@ -25,6 +25,12 @@ constexpr bool IsConfirmation(AnnouncementTopic topic) {
     return topic != AnnouncementTopic::Counters;
 }
 
+// How many times a text cut short is said again: a confirmation once, so that keys pressed on
+// cannot keep it coming back; news a few times, each right after a key, as the player steers.
+constexpr int MostTimesCut(AnnouncementTopic topic) {
+    return IsConfirmation(topic) ? 1 : 3;
+}
+
 } // namespace
 
 std::int64_t AnnouncementPacer::SpeakingMillis(const std::string& text) {
@@ -109,10 +115,10 @@ void AnnouncementPacer::KeyPressed(std::int64_t now) {
     LastKey = now;
     if (Speaking && QuietFrom && now < *QuietFrom) {
         // Cut short: said again, unless something newer on its topic waits, or comes of the key.
-        if (!Speaking->Again && std::none_of(Kept.begin(), Kept.end(), [this](const auto& kept) {
-                return kept.Topic == Speaking->Topic;
-            })) {
-            Speaking->Again = true;
+        if (Speaking->Cuts < MostTimesCut(Speaking->Topic) &&
+            std::none_of(Kept.begin(), Kept.end(),
+                         [this](const auto& kept) { return kept.Topic == Speaking->Topic; })) {
+            ++Speaking->Cuts;
             Kept.insert(Kept.begin(), std::move(*Speaking));
         }
         QuietFrom = now;

@@ -19,7 +19,7 @@ enum class AnnouncementTopic { Counters, NewGame, Pause };
 //   replaces any older one on that topic, so the player hears the state as it is, never a stale
 //   one;
 // - what a key press cut short is kept to be said again, unless something newer on its topic
-//   replaces it; once only, so that steering cannot keep one text coming back;
+//   replaces it; a few times at most, so that steering cannot keep one text coming back;
 // - a confirmation is said at once: the key that asked for it has already silenced the reader,
 //   and whatever waits comes after it;
 // - while held (a message box speaks for itself), nothing is said.
@@ -48,8 +48,8 @@ private:
     struct Announcement {
         AnnouncementTopic Topic;
         std::string Text;
-        // Said once already, and cut short.
-        bool Again = false;
+        // How many times it has been cut short.
+        int Cuts = 0;
     };
 
     std::string Said(Announcement announcement, std::int64_t now);
