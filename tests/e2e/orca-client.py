@@ -193,6 +193,20 @@ def hold_still():
     wait_for("the game to pause", lambda: description().startswith("Paused. ") or box_open(), 5)
 
 
+def settle():
+    """Closes any crash box and holds the game still."""
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline:
+        if box_open():
+            key("Return")
+            time.sleep(0.7)
+        elif description().startswith("Paused. "):
+            return
+        else:
+            hold_still()
+    fail(f"expected the game held still: {description()!r}")
+
+
 # --- Start: the window and the board, read without a key pressed --------------------------
 wait_to_hear("the board on start", r"Quibbit frame.*Board canvas.*No game yet", 0, 20)
 step("start", 0)
@@ -277,8 +291,8 @@ while time.monotonic() < deadline and counter("Lives") > 1:
         turns += 1
         last_turn = time.monotonic()
     time.sleep(0.02)
-hold_still()
-time.sleep(5)  # time for news kept until the keys settled
+settle()
+time.sleep(5)  # time for news cut short to be said again
 news = {count: rf"Apples {count}, score \d+\." for count in sorted(eaten)}
 records = [record for record in timed_records() if record[1] >= steering_ms]
 whole = [count for count, pattern in news.items()
@@ -298,7 +312,7 @@ speak_in_time(False)
 step("steering at Slow", mark)
 if counter("Lives") < 2:  # the crash below needs a life to spare
     key("ctrl+n")
-    hold_still()
+    settle()
 
 # --- An apple: a few cells at a time, paused between moves --------------------------------
 deadline = time.monotonic() + 45
@@ -336,10 +350,7 @@ wait_to_hear("the apple count and the score", r"notification\.? Apples \d+, scor
 step("apples eaten", mark)
 
 # --- A crash while the File menu is open: said once, then the focus is back on the board ---
-if box_open():
-    key("Return")
-    time.sleep(1)
-wait_for("the game paused before the crash", lambda: description().startswith("Paused. "), 10)
+settle()
 mark = len(spoken())
 key("p")
 key("alt+f")
