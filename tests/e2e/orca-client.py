@@ -1,12 +1,15 @@
 """Plays the game by keyboard with Orca listening and checks what Orca said.
 
-Usage: orca-client.py MAIN_WINDOW SPOKEN_FILE ORCA_DEBUG_LOG
+Usage: orca-client.py MAIN_WINDOW SPOKEN_FILE ORCA_DEBUG_LOG TIMED_FILE
 
 SPOKEN_FILE gets one line for each piece of speech speech-dispatcher synthesized; Orca's debug
-log shows which event made Orca speak. The board's description, read over AT-SPI as Orca reads
-it, steers the snake to an apple a few cells at a time, pausing between moves.
+log shows which event made Orca speak. While the file "speaking" beside TIMED_FILE exists, each
+utterance takes a voice's time and TIMED_FILE tells when it started and whether it ended or was
+cut short. The board's description, read over AT-SPI as Orca reads it, steers the snake to the
+apples, by arrows as a player does, or a few cells at a time, pausing between moves.
 """
 
+import os
 import re
 import subprocess
 import sys
@@ -14,9 +17,13 @@ import time
 
 import pyatspi
 
-main_window, spoken_path, orca_log_path = sys.argv[1:4]
+main_window, spoken_path, orca_log_path, timed_path = sys.argv[1:5]
+speaking_flag = os.path.join(os.path.dirname(timed_path), "speaking")
 
 STEP = 0.25  # the designed timer interval, in seconds
+SLOW_TICK = 0.17  # the timer interval at Slow, in seconds
+STEERING_SECONDS = 40
+LAST_COLUMN, LAST_ROW = 50, 24
 DESCRIPTION = re.compile(
     r"(Paused\. )?Snake \d+ cells? long heading (\w+), head at column (\d+) row (\d+); "
     r"apple at column (\d+) row (\d+)")
@@ -75,6 +82,34 @@ def step(title, mark):
     print(f"    Orca said: {said_since(mark)!r}")
 
 
+def now_ms():
+    return time.time_ns() // 1_000_000
+
+
+def speak_in_time(on):
+    """Makes each utterance take a voice's time, or none."""
+    if on:
+        open(speaking_flag, "w", encoding="utf-8").close()
+    elif os.path.exists(speaking_flag):
+        os.remove(speaking_flag)
+
+
+def timed_records():
+    """(kind, milliseconds, text) for each utterance's start and end, in order."""
+    records = []
+    with open(timed_path, encoding="utf-8", errors="replace") as timed_file:
+        for line in timed_file:
+            kind, at, text = (line.rstrip("\n").split(" ", 2) + [""])[:3]
+            records.append((kind, int(at), text))
+    return records
+
+
+def starts(pattern, since_ms):
+    """When each utterance matching pattern started, from since_ms on."""
+    return [at for kind, at, text in timed_records()
+            if kind == "start" and at >= since_ms and re.search(pattern, text)]
+
+
 def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True, timeout=10)
 
@@ -124,11 +159,15 @@ def board_state():
     return heading, int(column), int(row), int(apple_column), int(apple_row)
 
 
-def apples():
+def counter(caption):
     for label in all_static(frame):
-        if label.name.startswith("Apples: "):
+        if label.name.startswith(f"{caption}: "):
             return int(label.name.split(": ")[1])
     return None
+
+
+def apples():
+    return counter("Apples")
 
 
 def all_static(root):
@@ -154,25 +193,130 @@ def hold_still():
     wait_for("the game to pause", lambda: description().startswith("Paused. ") or box_open(), 5)
 
 
+def settle():
+    """Closes any crash box and holds the game still."""
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline:
+        if box_open():
+            key("Return")
+            time.sleep(0.7)
+        elif description().startswith("Paused. "):
+            return
+        else:
+            hold_still()
+    fail(f"expected the game held still: {description()!r}")
+
+
 # --- Start: the window and the board, read without a key pressed --------------------------
 wait_to_hear("the board on start", r"Quibbit frame.*Board canvas.*No game yet", 0, 20)
 step("start", 0)
 
-# --- Ctrl+N: a new game, told in one sentence, then held still at once -------------------
+# --- Slow; Ctrl+N, P, Ctrl+N in quick succession: the pause confirmed at once, then dropped ---
 xdotool("windowactivate", "--sync", main_window)
+slow = wait_for("the Slow item", lambda: find(frame, pyatspi.ROLE_MENU_ITEM, "Slow"), 10)
+slow.queryAction().doAction(0)
+wait_for("Slow to be chosen", lambda: slow.getState().contains(pyatspi.STATE_CHECKED), 5)
+speak_in_time(True)
 mark = len(spoken())
 key("ctrl+n")
+time.sleep(0.5)
+paused_ms = now_ms()
 key("p")
-wait_to_hear("the new game", r"notification New game: 3 lives, 2 points an apple\.", mark)
-wait_to_hear("Paused", r"notification Paused\.", mark)
-step("Ctrl+N, then P", mark)
-if not description().startswith("Paused. "):
-    fail(f"expected the board's description to start with 'Paused.': {description()!r}")
+wait_to_hear("the new game", r"notification\.? New game: 3 lives, 1 point an apple\.", mark)
+wait_for("'Paused.' to be spoken", lambda: starts(r"Paused\.", paused_ms), 10)
+said = starts(r"Paused\.", paused_ms)
+# The notification is said from its role word on: "notification. Paused."
+begun = max([at for kind, at, text in timed_records()
+             if kind == "start" and text.strip() == "notification." and at <= said[0]],
+            default=said[0])
+if begun - paused_ms > 1000:
+    fail(f"expected 'Paused.' within a second of P after New Game: {begun - paused_ms} ms")
+print(f"    the pause's notification began {begun - paused_ms} ms after P")
+time.sleep(1)
+key("ctrl+n")
+time.sleep(0.6)
+paused_ms = now_ms()
+key("p")
+time.sleep(0.4)
+key("ctrl+n")
+second_game_ms = now_ms()
+time.sleep(3.5)  # the snake, heading down from the top row at Slow, is still off the wall
+key("p")
+said = starts(r"Paused\.", paused_ms)
+stale = [at for at in said if second_game_ms <= at < second_game_ms + 3500]
+if stale:
+    fail(f"expected no 'Paused.' once the next game had begun: at {stale} from {second_game_ms}")
+wait_for("the game to pause", lambda: description().startswith("Paused. "), 5)
+step("Slow; Ctrl+N, P; Ctrl+N, P, Ctrl+N, P", mark)
+
+
+# --- Steering with the arrows at Slow: the news heard whole -------------------------------
+def wanted_heading(heading, column, row, apple_column, apple_row):
+    """Where a player heads next: along the row or column that leads to the apple."""
+    if heading in ("left", "right"):
+        along = "right" if apple_column > column else "left" if apple_column < column else None
+        across = ("down" if apple_row > row else "up" if apple_row < row
+                  else "up" if row > LAST_ROW // 2 else "down")
+    else:
+        along = "down" if apple_row > row else "up" if apple_row < row else None
+        across = ("right" if apple_column > column else "left" if apple_column < column
+                  else "left" if column > LAST_COLUMN // 2 else "right")
+    return heading if along == heading else across
+
+
+mark = len(spoken())
+steering_ms = now_ms()
+first_apples = apples()
+eaten = set()
+turns = 0
+key("p")  # going on
+deadline = time.monotonic() + STEERING_SECONDS
+last_turn = 0.0
+while time.monotonic() < deadline and counter("Lives") > 1:
+    if box_open():
+        key("Return")
+        time.sleep(0.5)
+        continue
+    count = apples()
+    if count is not None and count != first_apples:
+        eaten.add(count)
+    state = board_state()
+    if state is None or time.monotonic() - last_turn < 2 * SLOW_TICK:
+        time.sleep(0.02)
+        continue
+    heading = state[0]
+    wanted = wanted_heading(*state)
+    if wanted != heading:
+        key("Right" if wanted == TURNS[heading][1] else "Left")
+        turns += 1
+        last_turn = time.monotonic()
+    time.sleep(0.02)
+settle()
+time.sleep(5)  # time for news cut short to be said again
+news = {count: rf"Apples {count}, score \d+\." for count in sorted(eaten)}
+records = [record for record in timed_records() if record[1] >= steering_ms]
+whole = [count for count, pattern in news.items()
+         if any(kind == "end" and re.search(pattern, text) for kind, _, text in records)]
+begun = [count for count, pattern in news.items()
+         if any(kind == "start" and re.search(pattern, text) for kind, _, text in records)]
+print(f"    steering at Slow for {STEERING_SECONDS} s with {turns} turns: {len(news)} counter news, "
+      f"{len(whole)} heard whole, {len(begun) - len(whole)} only cut short, "
+      f"{len(news) - len(begun)} never begun")
+# Orca stops speaking at every key press, and one piece of news takes this voice about 2.6 s
+# with its role word, while this player turns every 2 s or so: news has to come right after a
+# key to be heard whole.
+if len(news) < 3 or 3 * len(whole) < len(news):
+    fail(f"expected at least a third of the counter news heard whole while steering: "
+         f"{len(whole)} of {len(news)}")
+speak_in_time(False)
+step("steering at Slow", mark)
+if counter("Lives") < 2:  # the crash below needs a life to spare
+    key("ctrl+n")
+    settle()
 
 # --- An apple: a few cells at a time, paused between moves --------------------------------
-mark = len(spoken())
 deadline = time.monotonic() + 45
-while apples() != 1:
+while apples() < 1:
     if time.monotonic() > deadline:
         fail(f"expected to steer onto the apple within 45 s: {description()!r}")
     if box_open():
@@ -202,14 +346,11 @@ while apples() != 1:
         key("Right" if wanted == TURNS[heading][1] else "Left")  # the other way round too
         time.sleep(1.5 * STEP)
     hold_still()
-wait_to_hear("the apple count and the score", r"notification Apples 1, score 2\.", mark)
-step("an apple eaten", mark)
+wait_to_hear("the apple count and the score", r"notification\.? Apples \d+, score \d+\.", mark)
+step("apples eaten", mark)
 
 # --- A crash while the File menu is open: said once, then the focus is back on the board ---
-if box_open():
-    key("Return")
-    time.sleep(1)
-wait_for("the game paused before the crash", lambda: description().startswith("Paused. "), 10)
+settle()
 mark = len(spoken())
 key("p")
 key("alt+f")
@@ -235,13 +376,13 @@ step("Return closes the box", mark)
 # --- Pause and go on ----------------------------------------------------------------------
 mark = len(spoken())
 key("p")
-wait_to_hear("Paused", r"notification Paused\.", mark)
+wait_to_hear("Paused", r"notification\.? Paused\.", mark)
 if not description().startswith("Paused. "):
     fail(f"expected the board's description to start with 'Paused.': {description()!r}")
 key("p")
-wait_to_hear("going on", r"notification Going on\.", mark)
+wait_to_hear("going on", r"notification\.? Going on\.", mark)
 key("p")  # held still while the help windows are read
-wait_to_hear("Paused again", r"notification Going on\..*notification Paused\.", mark)
+wait_to_hear("Paused again", r"notification\.? Going on\..*notification\.? Paused\.", mark)
 step("P, P, P", mark)
 
 # --- F1: the instructions, a passage a line ----------------------------------------------
@@ -289,6 +430,12 @@ step("Ctrl+A", mark)
 # --- Which Orca mechanism spoke the counters ---------------------------------------------
 with open(orca_log_path, encoding="utf-8", errors="replace") as orca_log:
     log = orca_log.read()
-if not re.search(r"object:state-changed:showing for \[notification \| Apples 1, score 2\.\]", log):
-    fail("expected Orca's log to show the apple's news as a notification that appeared")
+if not re.search(r"object:state-changed:showing for \[notification \| \]", log):
+    fail("expected Orca's log to show the news as a notification that appeared")
 print("Orca spoke the counters on object:state-changed:showing of a notification")
+# The braille display flashes the notification's text, which Orca keeps in its history too.
+braille = re.search(r"SPEECH OUTPUT: 'Apples \d+, score \d+\.'.*?BRAILLE LINE:  '([^']*)'", log,
+                    re.DOTALL)
+if braille is None or not re.fullmatch(r"Apples \d+, score \d+\.", braille.group(1)):
+    fail(f"expected the news on the braille line: {braille and braille.group(1)!r}")
+print(f"Orca's braille line for the news: {braille.group(1)!r}")

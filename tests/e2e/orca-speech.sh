@@ -5,6 +5,11 @@
 # writes each utterance to a file, and Orca's own debug log. orca-client.py plays by keyboard
 # and checks what was said.
 #
+# The test's Orca touches no other Orca: it runs beside them (orca-beside.py), never with
+# --replace, on its own X server, session bus, accessibility bus, runtime directory and HOME. To
+# prove it, another Orca of the same user, as a player's own would be, runs on a display and bus
+# of its own for the whole test and must still be running at the end.
+#
 # Usage: orca-speech.sh GAME CLOSE_WINDOW
 set -euo pipefail
 
@@ -24,6 +29,7 @@ take_arguments game close_window -- "$@"
 
 launcher_pid=""
 orca_pid=""
+bystander_pids=()
 end_orca_session() {
     end_processes "$game_pid"
     game_pid=""
@@ -31,7 +37,7 @@ end_orca_session() {
     if [[ -n ${XDG_RUNTIME_DIR:-} ]]; then
         end_speechd
     fi
-    end_processes "$launcher_pid"
+    end_processes "$launcher_pid" "${bystander_pids[@]}"
     cleanup
 }
 # speech-dispatcher is spawned by Orca's client and detaches; its pid file names it.
@@ -51,6 +57,33 @@ done
 "$python" -c 'import pyatspi' 2>/dev/null ||
     fail "expected $python to import pyatspi (python3-pyatspi, scripts/install-deps)"
 
+# The other Orca, as a player's own: Orca named orca, with speech and braille off. It too runs
+# beside any other, so that two runs of this test can share a machine.
+bystander=$work/bystander
+mkdir -p "$bystander/home" "$bystander/bin"
+ln -s "$(realpath "$(dirname "${BASH_SOURCE[0]}")/orca-beside.py")" "$bystander/bin/orca"
+mkdir -m 700 "$bystander/runtime"
+start_private_xvfb "$bystander" || fail "expected a private X server for the other Orca"
+bystander_pids+=("$xvfb_pid")
+bystander_bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) ||
+    fail "expected a session bus for the other Orca"
+bystander_pids+=("$(sed -n 2p <<<"$bystander_bus")")
+as_bystander=(env DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="$(head -n1 <<<"$bystander_bus")"
+    HOME="$bystander/home" XDG_RUNTIME_DIR="$bystander/runtime"
+    XDG_CONFIG_HOME="$bystander/home/.config" XDG_DATA_HOME="$bystander/home/.local/share"
+    XDG_CACHE_HOME="$bystander/home/.cache" GSETTINGS_BACKEND=keyfile)
+"${as_bystander[@]}" "$bus_launcher" --launch-immediately >"$bystander/bus-launcher.log" 2>&1 &
+bystander_pids+=("$!")
+"${as_bystander[@]}" script -qfec "$bystander/bin/orca --disable=speech,braille \
+    --user-prefs=$bystander/prefs --debug-file=/dev/tty" "$bystander/orca-debug.log" \
+    >/dev/null 2>&1 &
+bystander_pids+=("$!")
+bystander_ready() { grep -q "Startup complete" "$bystander/orca-debug.log" 2>/dev/null; }
+poll 30 bystander_ready || fail "expected the other Orca to start within 30 s"
+bystander_orca=$(pgrep -u "$(id -u)" -x -f "/usr/bin/python3 $bystander/bin/orca .*") ||
+    fail "expected the other Orca running"
+[[ $(ps -o comm= -p "$bystander_orca") == orca ]] || fail "expected the other Orca named orca"
+
 start_session
 # In the sanitized run, the suppressions of the toolkit's leaks that a listening screen reader
 # brings out (orca-lsan.supp) join the suite's own.
@@ -67,13 +100,22 @@ export GSETTINGS_BACKEND=keyfile
 gsettings set org.gnome.desktop.interface toolkit-accessibility true ||
     fail "expected gsettings to switch toolkit-accessibility on"
 
-# Each utterance, one line, in the order speech-dispatcher synthesizes them.
+# Each utterance, one line, in the order speech-dispatcher synthesizes them. While the file
+# "speaking" exists, each also takes the time a voice would need at Orca's default rate, about
+# 75 ms a character, and its start and, unless it is stopped, its end are written to timed.txt
+# with the time in milliseconds: what a player heard whole, and what a key cut short.
 spoken=$work/spoken.txt
+timed=$work/timed.txt
 : >"$spoken"
+: >"$timed"
 cat >"$work/record-utterance" <<RECORD
-#!/bin/sh
-printf '%s\n' "\$1" | tr '\n' ' ' >>"$spoken"
-printf '\n' >>"$spoken"
+#!/bin/bash
+text=\$(printf '%s' "\$1" | tr '\n' ' ')
+printf '%s\n' "\$text" >>"$spoken"
+[[ -e "$work/speaking" ]] || exit 0
+printf 'start %s %s\n' "\$((10#\${EPOCHREALTIME/./} / 1000))" "\$text" >>"$timed"
+sleep "\$((\${#text} * 75 / 1000)).\$(printf '%03d' \$((\${#text} * 75 % 1000)))"
+printf 'end %s %s\n' "\$((10#\${EPOCHREALTIME/./} / 1000))" "\$text" >>"$timed"
 RECORD
 chmod 755 "$work/record-utterance"
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
@@ -103,8 +145,8 @@ poll 10 bus_ready || fail "expected the accessibility bus launcher to answer wit
 
 # Orca's debug log, written as it goes through a terminal that script(1) provides.
 orca_log=$work/orca-debug.log
-script -qfec "orca --replace --user-prefs=$work/orca-prefs --debug-file=/dev/tty" \
-    "$orca_log" >/dev/null 2>&1 &
+script -qfec "$python $(dirname "${BASH_SOURCE[0]}")/orca-beside.py \
+    --user-prefs=$work/orca-prefs --debug-file=/dev/tty" "$orca_log" >/dev/null 2>&1 &
 orca_pid=$!
 orca_ready() { grep -q "Startup complete" "$orca_log" 2>/dev/null; }
 poll 30 orca_ready || fail "expected Orca to start within 30 s"
@@ -115,7 +157,7 @@ start_ms=$(now_ms)
 run_game "$game"
 
 status=0
-"$python" "$(dirname "${BASH_SOURCE[0]}")/orca-client.py" "$window" "$spoken" "$orca_log" \
+"$python" "$(dirname "${BASH_SOURCE[0]}")/orca-client.py" "$window" "$spoken" "$orca_log" "$timed" \
     >"$work/client.log" 2>&1 || status=$?
 cat "$work/client.log"
 ((status == 0)) || fail "expected Orca to say what the player needs (status $status)"
@@ -125,4 +167,8 @@ for title in Instructions 'About Quibbit' Quibbit; do
     "$close_window" "$found" || fail "expected to send WM_DELETE_WINDOW to the window '$title'"
 done
 expect_clean_exit 10 "closing its window"
+kill -0 "$bystander_orca" 2>/dev/null || fail "expected the other Orca to be running still"
+pgrep -u "$(id -u)" -x orca | grep -qx "$bystander_orca" ||
+    fail "expected the other Orca still to be found by its name"
+echo "The other Orca (pid $bystander_orca) ran throughout and still runs"
 echo "PASS: Orca read the game in $(($(now_ms) - start_ms)) ms"

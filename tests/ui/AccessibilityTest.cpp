@@ -94,7 +94,7 @@ protected:
     }
 };
 
-// The accessible names an announcer had each time it appeared.
+// The texts an announcer held each time it appeared.
 class ShownAnnouncements : public QObject {
 public:
     explicit ShownAnnouncements(QWidget& announcer) { announcer.installEventFilter(this); }
@@ -104,7 +104,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) {
-            Texts << static_cast<QWidget*>(watched)->accessibleName();
+            Texts << Access(watched)->child(0)->text(QAccessible::Name);
         }
         return false;
     }
@@ -127,11 +127,22 @@ TEST(AnnouncerTest, AppearsAsANotificationForEachTextAndTheKeptOnesEachInTurn) {
     AnnouncerPeer::Offer(*announcer, "c", AnnouncementTopic::Pause);
     AnnouncerPeer::Offer(*announcer, "d", AnnouncementTopic::Counters);
 
-    EXPECT_EQ(shown.Texts, QStringList({"a"}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.Texts.size() == 3; }, 10000));
-    EXPECT_EQ(shown.Texts, QStringList({"a", "d", "c"}));
+    // A confirmation at once; the latest news after it, once the confirmation is heard.
+    EXPECT_EQ(shown.Texts, QStringList({"c"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.Texts.size() == 2; }, 10000));
+    QTest::qWait(500);
+    EXPECT_EQ(shown.Texts, QStringList({"c", "d"}));
     EXPECT_EQ(announcer->size(), QSize(0, 0));
     EXPECT_EQ(announcer->focusPolicy(), Qt::NoFocus);
+
+    // What readers show on a braille display and keep as the notification's history is the
+    // label inside it; a name of its own would repeat the text, so it has none.
+    QAccessibleInterface* notification = Access(announcer);
+    EXPECT_EQ(notification->text(QAccessible::Name), QString());
+    ASSERT_EQ(notification->childCount(), 1);
+    EXPECT_EQ(notification->child(0)->role(), QAccessible::StaticText);
+    EXPECT_EQ(notification->child(0)->text(QAccessible::Name), "d");
+    EXPECT_FALSE(notification->child(0)->state().invisible);
 }
 
 TEST_F(AccessibilityTest, CountersReadAsCaptionAndValueWithTheValueAsText) {

@@ -19,6 +19,7 @@
 #include "ui/accessibility/Announcer.h"
 #include "ui/accessibility/BoardAccessible.h"
 #include "ui/accessibility/CounterAccessible.h"
+#include "ui/accessibility/ShortcutKeysToReader.h"
 #include "ui/design/AccessibleTexts.h"
 #include "ui/design/CounterNews.h"
 #include "ui/design/SnakeLayout.h"
@@ -259,6 +260,7 @@ void frmSnake::WireEvents() {
         Steer([this, keyCode, shift] { SteerByKey(State, keyCode, shift); });
     });
     new LatinShortcuts(*this);
+    new ShortcutKeysToReader(*this, {mnuPause});
     connect(cmdLeft, &QPushButton::clicked, this, [this] { Steer([this] { TurnLeft(State); }); });
     connect(cmdRight, &QPushButton::clicked, this, [this] { Steer([this] { TurnRight(State); }); });
     tmrMove->ConnectTick(this, [this, &controls] {
@@ -294,8 +296,9 @@ void frmSnake::WireEvents() {
     connect(mnuNewGame, &QAction::triggered, this, [this, &controls] {
         Cues.Restart();
         NewGame(State, controls);
+        Announcements->DropWaiting();
         Announcements->Announce(NewGameNews(ReadCounters(), &Translations::Text),
-                                AnnouncementTopic::Counters);
+                                AnnouncementTopic::NewGame);
     });
     connect(mnuPause, &QAction::triggered, this, [this, &controls] {
         TogglePause(State, controls);

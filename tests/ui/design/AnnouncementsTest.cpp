@@ -3,8 +3,10 @@
 #include "ui/design/AnnouncementPacer.h"
 #include "ui/design/CounterNews.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 namespace quibbit {
@@ -85,37 +87,154 @@ TEST(CounterNews, SpeaksThePlayersLanguage) {
 constexpr auto Counters = AnnouncementTopic::Counters;
 constexpr auto Pause = AnnouncementTopic::Pause;
 
-TEST(AnnouncementPacer, SaysTheFirstAtOnceThenOnlyTheLatestOnceTheLastIsHeard) {
-    AnnouncementPacer pacer;
-    EXPECT_EQ(pacer.Offer("Apples 1, score 2.", Counters, 1000), "Apples 1, score 2.");
-    const std::int64_t heard = 1000 + AnnouncementPacer::SpeakingMillis("Apples 1, score 2.");
-    EXPECT_EQ(pacer.Due(), std::nullopt);
+// One thing that happens to a pacer, at a time.
+struct PacerEvent {
+    enum Kind { Offer, Key, NewGame, BoxOpens, BoxCloses } What;
+    std::int64_t At;
+    AnnouncementTopic Topic = Counters;
+    const char* Text = "";
+};
 
-    EXPECT_EQ(pacer.Offer("Apples 2, score 4.", Counters, 1100), std::nullopt);
-    EXPECT_EQ(pacer.Offer("Apples 3, score 6.", Counters, 1200), std::nullopt);
-    EXPECT_EQ(pacer.Due(), heard);
-    EXPECT_EQ(pacer.TakeDue(heard - 1), std::nullopt);
-    EXPECT_EQ(pacer.TakeDue(heard), "Apples 3, score 6.");
-    EXPECT_EQ(pacer.Due(), std::nullopt);
-    EXPECT_EQ(pacer.TakeDue(heard + 100000), std::nullopt);
-
-    // One that comes after a quiet spell is said at once.
-    EXPECT_EQ(pacer.Offer("Paused.", Pause, heard + 100000), "Paused.");
+PacerEvent News(std::int64_t at, const char* text) {
+    return {PacerEvent::Offer, at, Counters, text};
+}
+PacerEvent Confirm(std::int64_t at, const char* text) {
+    return {PacerEvent::Offer, at, Pause, text};
+}
+PacerEvent Started(std::int64_t at, const char* text) {
+    return {PacerEvent::Offer, at, AnnouncementTopic::NewGame, text};
+}
+PacerEvent KeyAt(std::int64_t at) {
+    return {PacerEvent::Key, at};
+}
+PacerEvent NewGameAt(std::int64_t at) {
+    return {PacerEvent::NewGame, at};
+}
+PacerEvent BoxOpensAt(std::int64_t at) {
+    return {PacerEvent::BoxOpens, at};
+}
+PacerEvent BoxClosesAt(std::int64_t at) {
+    return {PacerEvent::BoxCloses, at};
 }
 
-TEST(AnnouncementPacer, ANewerTopicWaitsItsTurnWithoutDroppingTheOther) {
+// Plays the events in order, taking each kept text as soon as it is due, as the announcer's timer
+// does; returns what was said, "time text" each.
+std::vector<std::string> Play(const std::vector<PacerEvent>& events) {
     AnnouncementPacer pacer;
-    pacer.Offer("New game: 3 lives, 2 points an apple.", Counters, 0);
-    EXPECT_EQ(pacer.Offer("Apples 1, score 2.", Counters, 10), std::nullopt);
-    EXPECT_EQ(pacer.Offer("Paused.", Pause, 20), std::nullopt);
-    EXPECT_EQ(pacer.Offer("Going on.", Pause, 30), std::nullopt);
-    EXPECT_EQ(pacer.Offer("Apples 2, score 4.", Counters, 40), std::nullopt);
-
-    EXPECT_EQ(pacer.TakeDue(100000), "Apples 2, score 4.");
-    EXPECT_EQ(pacer.TakeDue(100000), std::nullopt) << "the next waits until this one is heard";
-    EXPECT_EQ(pacer.TakeDue(200000), "Going on.");
-    EXPECT_EQ(pacer.Due(), std::nullopt);
+    std::vector<std::string> said;
+    std::int64_t clock = 0;
+    const auto sayUntil = [&](std::int64_t until) {
+        while (auto due = pacer.Due()) {
+            const std::int64_t at = std::max(*due, clock);
+            if (at > until) {
+                return;
+            }
+            clock = at;
+            said.push_back(std::to_string(at) + " " + pacer.TakeDue(at).value());
+        }
+    };
+    for (const PacerEvent& event : events) {
+        sayUntil(event.At);
+        clock = event.At;
+        switch (event.What) {
+        case PacerEvent::Offer:
+            if (auto now = pacer.Offer(event.Text, event.Topic, event.At)) {
+                said.push_back(std::to_string(event.At) + " " + *now);
+            }
+            break;
+        case PacerEvent::Key:
+            pacer.KeyPressed(event.At);
+            break;
+        case PacerEvent::NewGame:
+            pacer.DropKept();
+            break;
+        case PacerEvent::BoxOpens:
+        case PacerEvent::BoxCloses:
+            pacer.Hold(event.What == PacerEvent::BoxOpens);
+            break;
+        }
+    }
+    sayUntil(std::numeric_limits<std::int64_t>::max());
+    return said;
 }
+
+struct PacingCase {
+    const char* Name;
+    std::vector<PacerEvent> Events;
+    std::vector<std::string> Said;
+};
+
+class PacingTest : public testing::TestWithParam<PacingCase> {};
+
+TEST_P(PacingTest, SaysWhatHoldsWhenItCanBeHeard) {
+    EXPECT_EQ(Play(GetParam().Events), GetParam().Said);
+}
+
+// "Paused." takes 1800 ms to speak, "New game." 1980 ms, "Apples 1, score 2." 2790 ms; news
+// waits a second for a key, and comes 200 ms after one; what a key cut short, 500 ms.
+INSTANTIATE_TEST_SUITE_P(
+    Table, PacingTest,
+    testing::Values(
+        PacingCase{"NewsWithNoKeyWaitsASecond",
+                   {News(0, "Apples 1, score 2.")},
+                   {"1000 Apples 1, score 2."}},
+        PacingCase{"NewsComesRightAfterTheNextKey",
+                   {KeyAt(0), News(100, "Apples 1, score 2."), KeyAt(500)},
+                   {"700 Apples 1, score 2."}},
+        PacingCase{"OnlyTheLatestNewsIsSaid",
+                   {News(0, "Apples 1, score 2."), News(100, "Apples 2, score 4."),
+                    News(200, "Apples 3, score 6.")},
+                   {"1000 Apples 3, score 6."}},
+        PacingCase{"NewsWaitsUntilTheNewsBeforeIsHeard",
+                   {News(0, "Apples 1, score 2."), News(1500, "Apples 2, score 4.")},
+                   {"1000 Apples 1, score 2.", "3790 Apples 2, score 4."}},
+        PacingCase{"NewsHeardWholeIsNotRepeated",
+                   {News(0, "Apples 1, score 2."), KeyAt(3790)},
+                   {"1000 Apples 1, score 2."}},
+        PacingCase{"NewsCutByAKeyIsSaidAgainRightAfterIt",
+                   {News(0, "Apples 1, score 2."), KeyAt(1500)},
+                   {"1000 Apples 1, score 2.", "1700 Apples 1, score 2."}},
+        PacingCase{"NewsIsRepeatedAfterAFewCutsNoMore",
+                   {News(0, "Apples 1, score 2."), KeyAt(1500), KeyAt(2000), KeyAt(2500),
+                    KeyAt(3000), KeyAt(3500)},
+                   {"1000 Apples 1, score 2.", "1700 Apples 1, score 2.", "2200 Apples 1, score 2.",
+                    "2700 Apples 1, score 2."}},
+        PacingCase{"AConfirmationCutTwiceIsNotRepeatedAgain",
+                   {Started(0, "New game."), KeyAt(300), KeyAt(900), KeyAt(1000)},
+                   {"0 New game.", "800 New game."}},
+        PacingCase{"NewerNewsReplacesNewsThatWasCut",
+                   {News(0, "Apples 1, score 2."), KeyAt(1500), News(1600, "Apples 2, score 4.")},
+                   {"1000 Apples 1, score 2.", "1700 Apples 2, score 4."}},
+        PacingCase{"ANewGameCutByThePauseIsSaidAfterIt",
+                   {Started(0, "New game."), KeyAt(500), Confirm(500, "Paused.")},
+                   {"0 New game.", "500 Paused.", "2300 New game."}},
+        PacingCase{"ThePauseCutByTheNextPauseIsNotRepeated",
+                   {Confirm(0, "Paused."), KeyAt(300), Confirm(300, "Going on.")},
+                   {"0 Paused.", "300 Going on."}},
+        PacingCase{"ConfirmationBeforeWaitingNews",
+                   {News(0, "Apples 1, score 2."), Confirm(200, "Paused.")},
+                   {"200 Paused.", "2000 Apples 1, score 2."}},
+        PacingCase{"ConfirmationCutsNewsBeingSaidWhichComesAfterIt",
+                   {News(0, "Apples 1, score 2."), Confirm(1200, "Paused.")},
+                   {"1000 Apples 1, score 2.", "1200 Paused.", "3000 Apples 1, score 2."}},
+        PacingCase{"NewGameDropsWhatNoLongerHolds",
+                   {News(0, "Apples 1, score 2."), News(1500, "Apples 2, score 4."),
+                    BoxOpensAt(1600), Confirm(1700, "Paused."), NewGameAt(1800), BoxClosesAt(1900),
+                    Started(1900, "New game.")},
+                   {"1000 Apples 1, score 2.", "1900 New game."}},
+        PacingCase{"NewGameAndPauseEachAnsweredAtOnce",
+                   {Started(0, "New game."), KeyAt(600), Confirm(600, "Paused."), KeyAt(1000),
+                    NewGameAt(1000), Started(1000, "New game.")},
+                   {"0 New game.", "600 Paused.", "1000 New game."}},
+        PacingCase{"NewGameDropsAConfirmationHeldByABox",
+                   {BoxOpensAt(0), Confirm(10, "Going on."), NewGameAt(100), BoxClosesAt(200),
+                    Started(200, "New game.")},
+                   {"200 New game."}},
+        PacingCase{"ABoxHoldsEverythingUntilItCloses",
+                   {News(0, "Apples 1, score 2."), BoxOpensAt(500), Confirm(600, "Paused."),
+                    Confirm(700, "Going on."), BoxClosesAt(5000)},
+                   {"5000 Going on.", "6980 Apples 1, score 2."}}),
+    [](const testing::TestParamInfo<PacingCase>& info) { return std::string(info.param.Name); });
 
 TEST(AnnouncementPacer, SpeakingTimeGrowsWithTheText) {
     EXPECT_GT(AnnouncementPacer::SpeakingMillis("Apples 10, score 20."), 1500);
