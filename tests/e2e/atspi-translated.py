@@ -20,14 +20,19 @@ from atspi_reading import descendants, expect, fail, find, fresh, wait_for, xdot
 main_window, translations_dir = sys.argv[1], Path(sys.argv[2])
 
 
+def forms_of(message):
+    """A counted text's forms, or the one translation of any other."""
+    forms = [form.text for form in message.iter("numerusform")]
+    return forms if forms else message.findtext("translation")
+
+
 def load_catalogue():
     language = os.environ["LANG"].split(".")[0]
     for name in (language, language.split("_")[0]):
         path = translations_dir / f"quibbit_{name}.ts"
         if path.is_file():
             root = ET.parse(path).getroot()
-            return name, {(context.findtext("name"), message.findtext("source")):
-                          message.findtext("translation")
+            return name, {(context.findtext("name"), message.findtext("source")): forms_of(message)
                           for context in root.iter("context") for message in context.iter("message")}
     fail(f"expected a translation for {language} in {translations_dir}")
 
@@ -115,7 +120,10 @@ game_over_title = tr("GameMessages", "Game Over")
 alert = wait_for(f"the alert {game_over_title!r}",
                  lambda: find(app, (pyatspi.ROLE_ALERT,), game_over_title), 20)
 pattern = tr("GameMessages", "Splat! That hurt. Oh well. At least you got %1 points.")
-if not re.fullmatch(re.escape(pattern).replace("%1", r"-?\d+"), prompt_of(alert)):
+# Any of the language's plural forms, with the score where the form puts it.
+forms = pattern if isinstance(pattern, list) else [pattern]
+if not any(re.fullmatch(re.escape(form).replace("%1", r"-?\d+").replace("%n", r"-?\d+"),
+                        prompt_of(alert)) for form in forms):
     fail(f"expected the game-over prompt after {pattern!r}, read {prompt_of(alert)!r}")
 print(f"alert {alert.name!r}: {prompt_of(alert)!r}")
 press_in(game_over_title, "Return")

@@ -143,25 +143,30 @@ TEST_P(PluralFormsTest, EachCountMeetsItsNounInTheLanguagesForm) {
     }
 }
 
-// The pacer's time for the text alone, by its characters rather than its bytes.
-std::int64_t SpeakingMillisOf(const std::string& text) {
+// A text's length in characters rather than bytes.
+std::size_t CharactersOf(const std::string& text) {
     std::size_t characters = 0;
     for (const char byte : text) {
         characters += (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U ? 1 : 0;
     }
-    return AnnouncementPacer::SpeakingMillis(std::string(characters, 'x')) -
-           AnnouncementPacer::SpeakingMillis({});
+    return characters;
 }
 
-// Said in about two seconds even at a two-digit level, well before a snake sent off at Slow
-// reaches the far wall (25 cells at 160 ms); New Game's news in one sentence with one colon.
+// Some two seconds of speech even at a two-digit level (32 characters); the first change of
+// level said with its role word before a snake sent off at Slow reaches the far wall (25 cells at
+// 160 ms); New Game's news in one sentence with one colon.
 TEST_P(PluralFormsTest, TheNewsIsShortAndOneSentence) {
     constexpr std::int64_t FallAtSlow = 25 * 160;
     CounterReading after = WorthAnApple(13);
     after.GrowthPerApple = NewGameGrowth + 11 * GrowthStep;
     const std::string level = TickNews(WorthAnApple(12), after, &Translations::Text);
-    EXPECT_LE(SpeakingMillisOf(level), 2300) << level;
-    EXPECT_LE(SpeakingMillisOf(level) + AnnouncementPacer::SpeakingMillis({}), FallAtSlow);
+    EXPECT_LE(CharactersOf(level), 32U) << level;
+    CounterReading second = WorthAnApple(2);
+    second.GrowthPerApple = NewGameGrowth + GrowthStep;
+    const std::string firstChange = TickNews(WorthAnApple(1), second, &Translations::Text);
+    EXPECT_LE(AnnouncementPacer::SpeakingMillis(std::string(CharactersOf(firstChange), 'x')),
+              FallAtSlow)
+        << firstChange;
     for (const int points : {1, 3}) {
         const std::string newGame = NewGameNews(WorthAnApple(points), &Translations::Text);
         EXPECT_EQ(newGame.find(':'), newGame.rfind(':')) << newGame;
