@@ -1,10 +1,13 @@
 #include "ui/scheme/ReadableScheme.h"
 
 #include "ui/design/Contrast.h"
+#include "ui/scheme/SchemeFollower.h"
+#include "ui/scheme/TextColourKeeper.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
@@ -45,6 +48,15 @@ std::vector<Colour> Faces(const QPalette& scheme, QPalette::ColorGroup group) {
             ToColour(scheme.color(group, QPalette::Button))};
 }
 
+// A disabled label or menu item sits on the window or a menu's face of either group: a menu
+// draws its disabled items on its own, enabled face.
+std::vector<Colour> DisabledFaces(const QPalette& scheme) {
+    return {ToColour(scheme.color(QPalette::Active, QPalette::Window)),
+            ToColour(scheme.color(QPalette::Active, QPalette::Base)),
+            ToColour(scheme.color(QPalette::Disabled, QPalette::Window)),
+            ToColour(scheme.color(QPalette::Disabled, QPalette::Base))};
+}
+
 // A button's face as the style shades it from the button colour (Fusion's is lighter, by a
 // different amount in each scheme), read down the middle of a button it draws.
 std::vector<Colour> ButtonFaces(const QStyle& style, const QPalette& scheme,
@@ -63,7 +75,7 @@ std::vector<Colour> ButtonFaces(const QStyle& style, const QPalette& scheme,
         QPainter painter(&drawn);
         style.drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter);
     }
-    std::vector<Colour> faces = Faces(scheme, group);
+    std::vector<Colour> faces = {ToColour(scheme.color(group, QPalette::Button))};
     for (int y = Bevel; y < Height - Bevel; ++y) {
         faces.push_back(ToColour(drawn.pixel(Width / 2, y)));
     }
@@ -73,6 +85,70 @@ std::vector<Colour> ButtonFaces(const QStyle& style, const QPalette& scheme,
 constexpr std::array<QPalette::ColorRole, 3> TextRoles = {QPalette::WindowText, QPalette::Text,
                                                           QPalette::ButtonText};
 
+// What each colour is drawn over: a window over nothing (black), a face over the window, a text
+// over its face.
+QPalette::ColorRole Underneath(QPalette::ColorRole role) {
+    switch (role) {
+    case QPalette::Window:
+        return QPalette::NoRole;
+    case QPalette::WindowText:
+    case QPalette::Base:
+    case QPalette::AlternateBase:
+    case QPalette::Button:
+    case QPalette::Highlight:
+    case QPalette::ToolTipBase:
+    case QPalette::Light:
+    case QPalette::Midlight:
+    case QPalette::Mid:
+    case QPalette::Dark:
+    case QPalette::Shadow:
+        return QPalette::Window;
+    case QPalette::Text:
+    case QPalette::PlaceholderText:
+        return QPalette::Base;
+    case QPalette::ButtonText:
+    case QPalette::BrightText:
+        return QPalette::Button;
+    case QPalette::HighlightedText:
+        return QPalette::Highlight;
+    case QPalette::ToolTipText:
+        return QPalette::ToolTipBase;
+    default:
+        return QPalette::Window;
+    }
+}
+
+// The scheme with every translucent colour drawn over what lies under it, judged and shown as
+// the opaque colour a reader sees.
+QPalette Opaque(const QPalette& scheme) {
+    QPalette opaque = scheme;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        const auto colorGroup = static_cast<QPalette::ColorGroup>(group);
+        // Faces first, then what is drawn on them.
+        for (const int pass : {0, 1, 2}) {
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto colorRole = static_cast<QPalette::ColorRole>(role);
+                const QPalette::ColorRole under = Underneath(colorRole);
+                const int depth = under == QPalette::NoRole               ? 0
+                                  : Underneath(under) == QPalette::NoRole ? 1
+                                                                          : 2;
+                if (depth != pass || colorRole == QPalette::NoRole) {
+                    continue;
+                }
+                const QColor colour = scheme.color(colorGroup, colorRole);
+                const Colour below = under == QPalette::NoRole
+                                         ? RgbColour(0, 0, 0)
+                                         : ToColour(opaque.color(colorGroup, under));
+                opaque.setColor(
+                    colorGroup, colorRole,
+                    ToQColor(Composite(ToColour(colour), static_cast<std::uint8_t>(colour.alpha()),
+                                       below)));
+            }
+        }
+    }
+    return opaque;
+}
+
 } // namespace
 
 bool IsDesignedScheme(const QPalette& palette, const QPalette& standard) {
@@ -80,7 +156,8 @@ bool IsDesignedScheme(const QPalette& palette, const QPalette& standard) {
                                                 ToColour(palette.color(QPalette::WindowText)));
 }
 
-QPalette ReadablePalette(const QPalette& scheme, const QStyle& style) {
+QPalette ReadablePalette(const QPalette& desktop, const QStyle& style) {
+    const QPalette scheme = Opaque(desktop);
     QPalette readable = scheme;
     const std::vector<Colour> candidates = Candidates(scheme);
     const auto facesOf = [&](QPalette::ColorGroup group, QPalette::ColorRole role) {
@@ -107,21 +184,26 @@ QPalette ReadablePalette(const QPalette& scheme, const QStyle& style) {
             ToQColor(ReadableMix(highlight, ReadableText(highlight, onHighlight, candidates),
                                  onHighlight)));
     }
-    // A disabled text stays dimmer than an enabled one, only no fainter than reads.
+    // A disabled text stays dimmer than an enabled one, only no fainter than still reads.
     for (const QPalette::ColorRole role : TextRoles) {
-        readable.setColor(QPalette::Disabled, role,
-                          ToQColor(ReadableMix(ToColour(scheme.color(QPalette::Disabled, role)),
-                                               ToColour(readable.color(QPalette::Active, role)),
-                                               facesOf(QPalette::Disabled, role))));
+        const std::vector<Colour> faces = role == QPalette::ButtonText
+                                              ? ButtonFaces(style, scheme, QPalette::Disabled)
+                                              : DisabledFaces(scheme);
+        readable.setColor(
+            QPalette::Disabled, role,
+            ToQColor(DimmedText(ToColour(scheme.color(QPalette::Disabled, role)),
+                                ToColour(readable.color(QPalette::Active, role)), faces)));
     }
     return readable;
 }
 
 void UseReadableScheme() {
-    const QPalette scheme = QApplication::palette();
-    if (!IsDesignedScheme(scheme, QApplication::style()->standardPalette())) {
-        QApplication::setPalette(ReadablePalette(scheme, *QApplication::style()));
+    // One for the application, made with the first call and gone with the application.
+    static QPointer<SchemeFollower> follower;
+    if (follower.isNull()) {
+        follower = new SchemeFollower(qApp);
     }
+    follower->Apply(false);
 }
 
 QColor SchemeTextColour(const QColor& designed, const QColor& face) {
@@ -133,11 +215,7 @@ QColor SchemeTextColour(const QColor& designed, const QColor& face) {
 }
 
 void KeepTextReadable(QWidget& widget) {
-    QPalette palette = widget.palette();
-    palette.setColor(widget.foregroundRole(),
-                     SchemeTextColour(palette.color(widget.foregroundRole()),
-                                      palette.color(widget.backgroundRole())));
-    widget.setPalette(palette);
+    new TextColourKeeper(widget);
 }
 
 } // namespace quibbit
