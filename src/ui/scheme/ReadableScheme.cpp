@@ -5,11 +5,13 @@
 #include "ui/scheme/TextColourKeeper.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionMenuItem>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -41,11 +43,10 @@ std::vector<Colour> Candidates(const QPalette& scheme) {
     return colours;
 }
 
-// Menus, labels and boxes put their texts on any of these, as the style draws them.
+// The faces a text of the scheme's own may lie on: the window and the base.
 std::vector<Colour> Faces(const QPalette& scheme, QPalette::ColorGroup group) {
     return {ToColour(scheme.color(group, QPalette::Window)),
-            ToColour(scheme.color(group, QPalette::Base)),
-            ToColour(scheme.color(group, QPalette::Button))};
+            ToColour(scheme.color(group, QPalette::Base))};
 }
 
 // A disabled label or menu item sits on the window or a menu's face of either group: a menu
@@ -75,11 +76,40 @@ std::vector<Colour> ButtonFaces(const QStyle& style, const QPalette& scheme,
         QPainter painter(&drawn);
         style.drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter);
     }
-    std::vector<Colour> faces = {ToColour(scheme.color(group, QPalette::Button))};
+    std::vector<Colour> faces;
     for (int y = Bevel; y < Height - Bevel; ++y) {
         faces.push_back(ToColour(drawn.pixel(Width / 2, y)));
     }
     return faces;
+}
+
+// A menu item's face as the style draws it (Fusion's a shade off the base colour), read down the
+// middle of an item without a caption, drawn enabled or not.
+std::vector<Colour> MenuFaces(const QStyle& style, const QPalette& scheme, bool enabled) {
+    constexpr int Width = 64;
+    constexpr int Height = 24;
+    QImage drawn(Width, Height, QImage::Format_RGB32);
+    drawn.fill(scheme.color(QPalette::Active, QPalette::Window));
+    QStyleOptionMenuItem option;
+    option.rect = drawn.rect();
+    option.palette = scheme;
+    option.menuItemType = QStyleOptionMenuItem::Normal;
+    option.state = enabled ? QStyle::State_Enabled : QStyle::State_None;
+    {
+        QPainter painter(&drawn);
+        style.drawPrimitive(QStyle::PE_PanelMenu, &option, &painter);
+        style.drawControl(QStyle::CE_MenuItem, &option, &painter);
+    }
+    std::vector<Colour> faces;
+    for (int y = 1; y < Height - 1; ++y) {
+        faces.push_back(ToColour(drawn.pixel(Width / 2, y)));
+    }
+    return faces;
+}
+
+std::vector<Colour> Joined(std::vector<Colour> first, const std::vector<Colour>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
 }
 
 constexpr std::array<QPalette::ColorRole, 3> TextRoles = {QPalette::WindowText, QPalette::Text,
@@ -160,9 +190,18 @@ QPalette ReadablePalette(const QPalette& desktop, const QStyle& style) {
     const QPalette scheme = Opaque(desktop);
     QPalette readable = scheme;
     const std::vector<Colour> candidates = Candidates(scheme);
+    // Labels and boxes draw the window text on the window; menus their items in the text colour
+    // on a face of their own; the menu bar its items in the button text, on the window.
     const auto facesOf = [&](QPalette::ColorGroup group, QPalette::ColorRole role) {
-        return role == QPalette::ButtonText ? ButtonFaces(style, scheme, group)
-                                            : Faces(scheme, group);
+        switch (role) {
+        case QPalette::ButtonText:
+            return Joined(ButtonFaces(style, scheme, group),
+                          {ToColour(scheme.color(group, QPalette::Window))});
+        case QPalette::Text:
+            return MenuFaces(style, scheme, true);
+        default:
+            return Faces(scheme, group);
+        }
     };
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         for (const QPalette::ColorRole role : TextRoles) {
@@ -186,14 +225,21 @@ QPalette ReadablePalette(const QPalette& desktop, const QStyle& style) {
     }
     // A disabled text stays dimmer than an enabled one, only no fainter than still reads.
     for (const QPalette::ColorRole role : TextRoles) {
-        const std::vector<Colour> faces = role == QPalette::ButtonText
-                                              ? ButtonFaces(style, scheme, QPalette::Disabled)
-                                              : DisabledFaces(scheme);
+        std::vector<Colour> faces = DisabledFaces(scheme);
+        if (role == QPalette::ButtonText) {
+            faces = ButtonFaces(style, scheme, QPalette::Disabled);
+        } else if (role == QPalette::Text) {
+            faces = MenuFaces(style, scheme, false);
+        }
         readable.setColor(
             QPalette::Disabled, role,
             ToQColor(DimmedText(ToColour(scheme.color(QPalette::Disabled, role)),
                                 ToColour(readable.color(QPalette::Active, role)), faces)));
     }
+    // A style may etch a disabled text in the light colour: an etching that stood out more than
+    // the text would undo its dimming.
+    readable.setColor(QPalette::Disabled, QPalette::Light,
+                      readable.color(QPalette::Disabled, QPalette::Text));
     return readable;
 }
 
