@@ -151,10 +151,8 @@ std::vector<SweptScheme> SweptSchemes() {
     return schemes;
 }
 
-TEST_F(SchemeTest, TheDesignedSchemeKeepsEveryColourAsDesigned) {
-    UseScheme(QApplication::style()->standardPalette());
-    EXPECT_EQ(QApplication::palette(), QApplication::style()->standardPalette());
-    ShowAll();
+// The counters and About's texts in the colours they were designed with.
+void ExpectDesignedColours(QWidget& snake, QWidget& about) {
     const std::map<const char*, std::pair<QRgb, QRgb>> designed = {
         // name: text, face
         {"lblApples", {0x000000, 0xffffff}},
@@ -162,16 +160,43 @@ TEST_F(SchemeTest, TheDesignedSchemeKeepsEveryColourAsDesigned) {
         {"lblScore", {0x000000, 0xffffff}},
     };
     for (const auto& [name, colours] : designed) {
-        auto* counter = Snake->findChild<QLabel*>(QString::fromLatin1(name));
+        auto* counter = snake.findChild<QLabel*>(QString::fromLatin1(name));
         EXPECT_EQ(counter->palette().color(counter->foregroundRole()).rgb() & 0xFFFFFFU,
                   colours.first)
             << name;
         EXPECT_EQ(Look(*counter, counter->contentsRect()).Face, colours.second) << name;
     }
     for (const char* name : {"lblTitle", "lblDescription", "lblDisclaimer"}) {
-        auto* label = About->findChild<QLabel*>(QString::fromLatin1(name));
+        auto* label = about.findChild<QLabel*>(QString::fromLatin1(name));
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::black)) << name;
     }
+}
+
+// Until the application has dealt with a palette given while the windows are open.
+void WaitForSchemeFollowed() {
+    QTest::qWait(20);
+}
+
+TEST_F(SchemeTest, TheDesignedSchemeKeepsEveryColourAsDesigned) {
+    UseScheme(QApplication::style()->standardPalette());
+    EXPECT_EQ(QApplication::palette(), QApplication::style()->standardPalette());
+    ShowAll();
+    ExpectDesignedColours(*Snake, *About);
+}
+
+// Light, then dark while every window is open, then light again.
+TEST_F(SchemeTest, ASchemeChangedWhileTheGameRunsIsFollowed) {
+    const QPalette light = QApplication::style()->standardPalette();
+    UseScheme(light);
+    ShowAll();
+    QApplication::setPalette(ToPalette(DarkSchemes.front()));
+    WaitForSchemeFollowed();
+    ExpectEveryTextReads();
+    ExpectMenuItemsRead(*Snake, *Snake->findChild<QMenu*>(QStringLiteral("mnuSpeedHeader")));
+    QApplication::setPalette(light);
+    WaitForSchemeFollowed();
+    EXPECT_EQ(QApplication::palette(), light);
+    ExpectDesignedColours(*Snake, *About);
 }
 
 class DarkSchemeTest : public SchemeTest, public testing::WithParamInterface<SweptScheme> {};
