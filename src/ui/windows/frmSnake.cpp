@@ -6,6 +6,7 @@
 #include "game/SelectSpeed.h"
 #include "game/Steering.h"
 #include "platform/Conversions.h"
+#include "platform/qt/DeviceEdgeFill.h"
 #include "platform/qt/KeyPreviewFilter.h"
 #include "platform/qt/QtBoardSurface.h"
 #include "platform/qt/QtCheckItem.h"
@@ -112,6 +113,7 @@ frmSnake::frmSnake(Random& randoms, QWidget* parent)
     BuildMenus();
     // The client area is fixed; the window is that plus the menu bar, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    new DeviceEdgeFill(*this);
     tmrMove->SetTimerInterval(DesignedTimerInterval);
     Adapters = std::make_unique<ControlAdapters>(*this);
     WireEvents();
