@@ -79,11 +79,11 @@ mutants: deps
 	@scripts/mutants
 
 # The windows on a private Xvfb at every scale factor from 1 to 3 by 0.05, every Xft.dpi from
-# 96 to 288 by 8 (and 173), and under every qt6ct scheme and the made-up ones; make test runs a
-# sample of it.
+# 96 to 288 by 8 (and 173), at every font resolution from 96 to 192 dpi unscaled, and under
+# every qt6ct scheme and the made-up ones; make test runs a sample of it.
 sweep: build
 	@cmake --build --preset default -j $(JOBS) --target ui_scale_tests ui_scheme_tests \
-		ui_desktop_scheme_tests
+		ui_desktop_scheme_tests ui_tests
 	@bash tests/ui/sweep.sh build/default
 
 # The rules' tick cost, then the real window's start-up, memory, CPU time and tick timing, each

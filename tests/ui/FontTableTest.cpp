@@ -106,7 +106,8 @@ std::pair<QString, double> ExpectEveryTextFits(const OpenWindows& windows, doubl
         const QRect area = label->contentsRect();
         const QRect needed =
             QFontMetrics(shown).boundingRect(area, label->ShownFlags(), label->ShownText());
-        EXPECT_TRUE(area.contains(needed) || (floorAllowed && shown.pointSizeF() <= 6.0))
+        EXPECT_TRUE(area.contains(needed) ||
+                    (floorAllowed && shown.pointSizeF() <= ReadableFloor()))
             << name.toStdString() << " needs " << needed.width() << "x" << needed.height() << " in "
             << area.width() << "x" << area.height();
         EXPECT_LE(shown.pointSizeF(), desktopSize) << name.toStdString();
@@ -120,7 +121,7 @@ std::pair<QString, double> ExpectEveryTextFits(const OpenWindows& windows, doubl
         const QRect needed =
             QFontMetrics(shown).boundingRect(area, Qt::AlignCenter, button->text());
         EXPECT_TRUE(area.contains(needed)) << name.toStdString();
-        EXPECT_TRUE(floorAllowed || shown.pointSizeF() > 6.0) << name.toStdString();
+        EXPECT_TRUE(floorAllowed || shown.pointSizeF() > ReadableFloor()) << name.toStdString();
     }
     return tightest;
 }
@@ -182,7 +183,7 @@ TEST_P(TranslatedFontTableTest, EveryTextFitsItsBoxAboveTheFloor) {
     ASSERT_EQ(windows.Labels.size(), 11U);
     ASSERT_EQ(windows.Buttons.size(), 4U);
     const auto [name, size] = ExpectEveryTextFits(windows, std::get<1>(GetParam()), false);
-    EXPECT_GT(size, ReadablePointSize) << name.toStdString();
+    EXPECT_GT(size, ReadableFloor()) << name.toStdString();
     if (!name.isEmpty()) {
         std::cout << "tightest: " << name.toStdString() << " at " << size << " pt\n";
     }
