@@ -13,6 +13,7 @@
 #include "ui/windows/frmSnake.h"
 
 #include <QApplication>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -121,6 +122,20 @@ std::pair<QString, double> ExpectEveryTextFits(const OpenWindows& windows, doubl
         const QRect needed =
             QFontMetrics(shown).boundingRect(area, Qt::AlignCenter, button->text());
         EXPECT_TRUE(area.contains(needed)) << name.toStdString();
+        // Clear of the focus frame, which the style draws one pixel wide inside its rectangle.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect insideFocus =
+            button->style()
+                ->subElementRect(QStyle::SE_PushButtonFocusRect, &option, button)
+                .adjusted(1, 1, -1, -1);
+        // The glyphs' own ink, mnemonic marker aside, centred as the style centres the caption.
+        const QRect drawn =
+            QFontMetrics(shown).tightBoundingRect(QString(button->text()).remove(QLatin1Char('&')));
+        EXPECT_TRUE(drawn.width() <= insideFocus.width() && drawn.height() <= insideFocus.height())
+            << name.toStdString() << " draws " << drawn.width() << "x" << drawn.height()
+            << " inside a focus frame of " << insideFocus.width() << "x" << insideFocus.height();
         EXPECT_TRUE(floorAllowed || shown.pointSizeF() > ReadableFloor()) << name.toStdString();
     }
     return tightest;
