@@ -184,17 +184,29 @@ TEST_F(SchemeTest, TheDesignedSchemeKeepsEveryColourAsDesigned) {
     ExpectDesignedColours(*Snake, *About);
 }
 
+// With QUIBBIT_SCHEME_PICTURES naming a folder, the main window as it is at each step, for the
+// documentation.
+void KeepPicture(QWidget& window, const char* step) {
+    const QString folder = qEnvironmentVariable("QUIBBIT_SCHEME_PICTURES");
+    if (!folder.isEmpty()) {
+        window.grab().save(folder + QStringLiteral("/live-switch-%1.png").arg(QLatin1String(step)));
+    }
+}
+
 // Light, then dark while every window is open, then light again.
 TEST_F(SchemeTest, ASchemeChangedWhileTheGameRunsIsFollowed) {
     const QPalette light = QApplication::style()->standardPalette();
     UseScheme(light);
     ShowAll();
+    KeepPicture(*Snake, "1-light");
     QApplication::setPalette(ToPalette(DarkSchemes.front()));
     WaitForSchemeFollowed();
+    KeepPicture(*Snake, "2-dark");
     ExpectEveryTextReads();
     ExpectMenuItemsRead(*Snake, *Snake->findChild<QMenu*>(QStringLiteral("mnuSpeedHeader")));
     QApplication::setPalette(light);
     WaitForSchemeFollowed();
+    KeepPicture(*Snake, "3-light");
     EXPECT_EQ(QApplication::palette(), light);
     ExpectDesignedColours(*Snake, *About);
 }
