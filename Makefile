@@ -1,6 +1,6 @@
 # The front door: each target installs what is missing, then configures and builds through
 # the CMake presets.
-.PHONY: all deps build run translations test test-plain test-sanitize test-fuzz fuzz fuzz-rules fuzz-windows mutants bench package install uninstall clean
+.PHONY: all deps build run translations test test-plain test-sanitize test-fuzz fuzz fuzz-rules fuzz-windows mutants sweep bench package install uninstall clean
 
 JOBS ?= $(shell nproc)
 # How long make fuzz runs; make test runs a short fuzz of its own.
@@ -77,6 +77,14 @@ test-fuzz:
 # the fuzz target in a scratch copy (build/mutants); not part of make test.
 mutants: deps
 	@scripts/mutants
+
+# The windows on a private Xvfb at every scale factor from 1 to 3 by 0.05, every Xft.dpi from
+# 96 to 288 by 8 (and 173), at every font resolution from 96 to 192 dpi unscaled, and under
+# every qt6ct scheme and the made-up ones; make test runs a sample of it.
+sweep: build
+	@cmake --build --preset default -j $(JOBS) --target ui_scale_tests ui_scheme_tests \
+		ui_desktop_scheme_tests ui_tests
+	@bash tests/ui/sweep.sh build/default
 
 # The rules' tick cost, then the real window's start-up, memory, CPU time and tick timing, each
 # beside a baseline measured in the same run (docs/performance.md).

@@ -5,7 +5,9 @@
 # start_private_xvfb DIR: starts an Xvfb that keeps its display number and log in DIR, waits
 # until it answers, exports DISPLAY and sets xvfb_pid; the caller ends it. Returns non-zero, with
 # a line on stderr, when no server answers. Servers started at the same moment by other tests can
-# rarely leave one without a reachable socket, so a few fresh tries are allowed.
+# rarely leave one without a reachable socket, so a few fresh tries are allowed. The screen is
+# 1024 x 768 unless QUIBBIT_XVFB_SCREEN names another size (WIDTHxHEIGHT), for windows scaled
+# past it.
 start_private_xvfb() {
     local dir=$1 attempt waited
     command -v Xvfb >/dev/null || {
@@ -14,7 +16,7 @@ start_private_xvfb() {
     }
     for attempt in 1 2 3; do
         : >"$dir/display"
-        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$dir/display" \
+        Xvfb -displayfd 3 -screen 0 "${QUIBBIT_XVFB_SCREEN:-1024x768}x24" -nolisten tcp -noreset 3>"$dir/display" \
             >>"$dir/xvfb.log" 2>&1 &
         xvfb_pid=$!
         for ((waited = 0; waited < 100; ++waited)); do

@@ -13,6 +13,7 @@
 #include "ui/windows/frmSnake.h"
 
 #include <QApplication>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -106,7 +107,8 @@ std::pair<QString, double> ExpectEveryTextFits(const OpenWindows& windows, doubl
         const QRect area = label->contentsRect();
         const QRect needed =
             QFontMetrics(shown).boundingRect(area, label->ShownFlags(), label->ShownText());
-        EXPECT_TRUE(area.contains(needed) || (floorAllowed && shown.pointSizeF() <= 6.0))
+        EXPECT_TRUE(area.contains(needed) ||
+                    (floorAllowed && shown.pointSizeF() <= ReadableFloor()))
             << name.toStdString() << " needs " << needed.width() << "x" << needed.height() << " in "
             << area.width() << "x" << area.height();
         EXPECT_LE(shown.pointSizeF(), desktopSize) << name.toStdString();
@@ -120,7 +122,21 @@ std::pair<QString, double> ExpectEveryTextFits(const OpenWindows& windows, doubl
         const QRect needed =
             QFontMetrics(shown).boundingRect(area, Qt::AlignCenter, button->text());
         EXPECT_TRUE(area.contains(needed)) << name.toStdString();
-        EXPECT_TRUE(floorAllowed || shown.pointSizeF() > 6.0) << name.toStdString();
+        // Clear of the focus frame, which the style draws one pixel wide inside its rectangle.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect insideFocus =
+            button->style()
+                ->subElementRect(QStyle::SE_PushButtonFocusRect, &option, button)
+                .adjusted(1, 1, -1, -1);
+        // The glyphs' own ink, mnemonic marker aside, centred as the style centres the caption.
+        const QRect drawn =
+            QFontMetrics(shown).tightBoundingRect(QString(button->text()).remove(QLatin1Char('&')));
+        EXPECT_TRUE(drawn.width() <= insideFocus.width() && drawn.height() <= insideFocus.height())
+            << name.toStdString() << " draws " << drawn.width() << "x" << drawn.height()
+            << " inside a focus frame of " << insideFocus.width() << "x" << insideFocus.height();
+        EXPECT_TRUE(floorAllowed || shown.pointSizeF() > ReadableFloor()) << name.toStdString();
     }
     return tightest;
 }
@@ -182,7 +198,7 @@ TEST_P(TranslatedFontTableTest, EveryTextFitsItsBoxAboveTheFloor) {
     ASSERT_EQ(windows.Labels.size(), 11U);
     ASSERT_EQ(windows.Buttons.size(), 4U);
     const auto [name, size] = ExpectEveryTextFits(windows, std::get<1>(GetParam()), false);
-    EXPECT_GT(size, ReadablePointSize) << name.toStdString();
+    EXPECT_GT(size, ReadableFloor()) << name.toStdString();
     if (!name.isEmpty()) {
         std::cout << "tightest: " << name.toStdString() << " at " << size << " pt\n";
     }

@@ -5,6 +5,7 @@
 #include "support/frmSnakePeer.h"
 #include "ui/accessibility/PassageLabel.h"
 #include "ui/design/HelpTexts.h"
+#include "ui/windows/AppIcon.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/frmAbout.h"
 #include "ui/windows/frmInstructions.h"
@@ -138,8 +139,9 @@ TEST_F(HelpWindowsTest, AboutWindowIsAFixedDialogWithTheDesignedLayout) {
     EXPECT_EQ(about->size(), QSize(382, 249));
     EXPECT_EQ(about->minimumSize(), about->maximumSize());
     EXPECT_EQ(about->windowType(), Qt::Window);
-    // No icon of its own, and not the application's either.
-    EXPECT_TRUE(about->windowIcon().isNull());
+    // The application's icon, the very one the other windows carry.
+    EXPECT_FALSE(about->windowIcon().isNull());
+    EXPECT_EQ(about->windowIcon().cacheKey(), AppIcon().cacheKey());
     EXPECT_FALSE(about->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(about->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(about->parentWidget(), nullptr);

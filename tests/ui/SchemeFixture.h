@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace quibbit {
@@ -37,6 +38,7 @@ inline Colour ToColour(QRgb pixel) {
 struct Seen {
     QRgb Face = 0;
     double Contrast = 1.0;
+    QRgb Strongest = 0;
 };
 
 inline Seen Look(QWidget& widget, const QRect& area) {
@@ -55,11 +57,24 @@ inline Seen Look(QWidget& widget, const QRect& area) {
             seen.Face = colour;
         }
     }
+    seen.Strongest = seen.Face;
     for (const auto& [colour, count] : counts) {
-        seen.Contrast =
-            std::max(seen.Contrast, ContrastRatio(ToColour(colour), ToColour(seen.Face)));
+        const double contrast = ContrastRatio(ToColour(colour), ToColour(seen.Face));
+        if (contrast > seen.Contrast) {
+            seen.Contrast = contrast;
+            seen.Strongest = colour;
+        }
     }
     return seen;
+}
+
+// A disabled text as seen beside the same text enabled: readable, though dimmer, and told apart.
+inline void ExpectDimmed(const Seen& disabled, const Seen& enabled, const std::string& name) {
+    EXPECT_GE(disabled.Contrast, DimmedContrast) << name << " (disabled)";
+    EXPECT_GE(ContrastRatio(ToColour(disabled.Strongest), ToColour(enabled.Strongest)),
+              DistinctContrast)
+        << name << ": disabled " << QColor(disabled.Strongest).name().toStdString() << ", enabled "
+        << QColor(enabled.Strongest).name().toStdString();
 }
 
 // Inside the frame and the button's bevel, where only the face and the text are.
@@ -97,7 +112,7 @@ protected:
         Instructions = &Show(std::make_unique<frmInstructions>());
     }
 
-    // Every label and button of the three windows, buttons enabled and disabled.
+    // Every label and button of the three windows; buttons enabled and disabled.
     void ExpectEveryTextReads() {
         for (QWidget* window : std::initializer_list<QWidget*>{Snake, About, Instructions}) {
             for (QWidget* widget : window->findChildren<QWidget*>()) {
@@ -105,18 +120,18 @@ protected:
                     qobject_cast<QPushButton*>(widget) == nullptr) {
                     continue;
                 }
-                for (const bool enabled : {true, false}) {
-                    if (qobject_cast<QLabel*>(widget) != nullptr && !enabled) {
-                        continue;
-                    }
-                    const bool was = widget->isEnabled();
-                    widget->setEnabled(enabled);
-                    const Seen seen = Look(*widget, TextArea(*widget));
-                    EXPECT_GE(seen.Contrast, ReadableContrast)
-                        << widget->objectName().toStdString() << (enabled ? "" : " (disabled)")
-                        << " on " << QColor(seen.Face).name().toStdString();
-                    widget->setEnabled(was);
+                const bool was = widget->isEnabled();
+                widget->setEnabled(true);
+                const Seen enabled = Look(*widget, TextArea(*widget));
+                EXPECT_GE(enabled.Contrast, ReadableContrast)
+                    << widget->objectName().toStdString() << " on "
+                    << QColor(enabled.Face).name().toStdString();
+                if (qobject_cast<QPushButton*>(widget) != nullptr) {
+                    widget->setEnabled(false);
+                    ExpectDimmed(Look(*widget, TextArea(*widget)), enabled,
+                                 widget->objectName().toStdString());
                 }
+                widget->setEnabled(was);
             }
         }
     }
@@ -130,17 +145,30 @@ protected:
     frmInstructions* Instructions = nullptr;
 };
 
-// Each item of a menu opened over the window, one of them disabled.
+// Each item of a menu opened over the window, the first one disabled and then enabled.
 inline void ExpectMenuItemsRead(QWidget& window, QMenu& menu) {
-    menu.actions().front()->setEnabled(false);
-    menu.popup(window.mapToGlobal(QPoint(0, 0)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
-    for (QAction* item : menu.actions()) {
-        const Seen seen = Look(menu, menu.actionGeometry(item).adjusted(2, 2, -2, -2));
-        EXPECT_GE(seen.Contrast, ReadableContrast) << item->text().toStdString();
+    QAction* first = menu.actions().front();
+    std::map<bool, Seen> firstSeen;
+    for (const bool enabled : {false, true}) {
+        first->setEnabled(enabled);
+        menu.popup(window.mapToGlobal(QPoint(0, 0)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+        const auto look = [&menu](QAction* item) {
+            return Look(menu, menu.actionGeometry(item).adjusted(2, 2, -2, -2));
+        };
+        firstSeen[enabled] = look(first);
+        for (QAction* item : menu.actions()) {
+            if (item->isEnabled()) {
+                const Seen seen = look(item);
+                EXPECT_GE(seen.Contrast, ReadableContrast)
+                    << item->text().toStdString() << ": "
+                    << QColor(seen.Strongest).name().toStdString() << " on "
+                    << QColor(seen.Face).name().toStdString();
+            }
+        }
+        menu.hide();
     }
-    menu.hide();
-    menu.actions().front()->setEnabled(true);
+    ExpectDimmed(firstSeen[false], firstSeen[true], first->text().toStdString());
 }
 
 // The game's own message box, read while it is open and then closed with its OK.

@@ -45,6 +45,8 @@ trap cleanup EXIT
 trap "exit 130" INT
 trap "exit 143" TERM
 
+# Room for the main window at three times its size.
+export QUIBBIT_XVFB_SCREEN=${QUIBBIT_XVFB_SCREEN:-1600x1200}
 start_private_xvfb "$work" || exit 1
 if [[ -n $xft_dpi ]]; then
     # The desktop's font resolution as xrdb leaves it (a tab after the colon, which Qt expects);

@@ -20,6 +20,29 @@ bool ReadsOn(Colour text, const std::vector<Colour>& faces) {
     return LeastContrast(text, faces) >= ReadableContrast;
 }
 
+Colour Mix(Colour from, Colour to, int step, int steps) {
+    return RgbColour(MixChannel(RedOf(from), RedOf(to), step, steps),
+                     MixChannel(GreenOf(from), GreenOf(to), step, steps),
+                     MixChannel(BlueOf(from), BlueOf(to), step, steps));
+}
+
+// One step per level of the channel that moves most: no shade between two steps is skipped.
+constexpr int MixSteps = 255;
+
+// How nearly a disabled text meets both of its rules: 1 or more where it meets them.
+double DimmedScore(Colour text, Colour enabled, const std::vector<Colour>& faces) {
+    return std::min(LeastContrast(text, faces) / DimmedContrast,
+                    ContrastRatio(text, enabled) / DistinctContrast);
+}
+
+// Reads, stands apart from the enabled text, and is no brighter on these faces than the enabled
+// text (which on a disabled control's own face may not read at all).
+bool Dimmed(Colour text, Colour enabled, const std::vector<Colour>& faces) {
+    const double enabledContrast = LeastContrast(enabled, faces);
+    return DimmedScore(text, enabled, faces) >= 1.0 &&
+           (LeastContrast(text, faces) < enabledContrast || enabledContrast < ReadableContrast);
+}
+
 } // namespace
 
 double RelativeLuminance(Colour colour) {
@@ -53,23 +76,57 @@ Colour ReadableText(Colour preferred, const std::vector<Colour>& faces,
     }
     Colour best = preferred;
     for (const Colour candidate : candidates) {
-        if (ReadsOn(candidate, faces)) {
-            return candidate;
-        }
         if (LeastContrast(candidate, faces) > LeastContrast(best, faces)) {
             best = candidate;
+        }
+    }
+    if (ReadsOn(best, faces)) {
+        return best;
+    }
+    // Nothing in the scheme reads: one of the two extremes reads best of any colour.
+    for (const Colour extreme : {RgbColour(0, 0, 0), RgbColour(255, 255, 255)}) {
+        if (LeastContrast(extreme, faces) > LeastContrast(best, faces)) {
+            best = extreme;
         }
     }
     return best;
 }
 
+Colour DimmedText(Colour disabled, Colour enabled, const std::vector<Colour>& faces) {
+    if (Dimmed(disabled, enabled, faces)) {
+        return disabled;
+    }
+    for (int step = 1; step <= MixSteps; ++step) {
+        const Colour mixed = Mix(disabled, enabled, step, MixSteps);
+        if (Dimmed(mixed, enabled, faces)) {
+            return mixed;
+        }
+    }
+    // From the face outward, the dimmest shade that does: toward the enabled text, else toward
+    // whichever extreme lies the other way.
+    const Colour face = faces.empty() ? disabled : faces.front();
+    Colour best = enabled;
+    for (const Colour target : {enabled, RgbColour(0, 0, 0), RgbColour(255, 255, 255)}) {
+        for (int step = 0; step <= MixSteps; ++step) {
+            const Colour mixed = Mix(face, target, step, MixSteps);
+            if (Dimmed(mixed, enabled, faces)) {
+                return mixed;
+            }
+            if (DimmedScore(mixed, enabled, faces) > DimmedScore(best, enabled, faces)) {
+                best = mixed;
+            }
+        }
+    }
+    return best;
+}
+
+Colour Composite(Colour colour, std::uint8_t alpha, Colour under) {
+    return Mix(under, colour, alpha, 255);
+}
+
 Colour ReadableMix(Colour colour, Colour target, const std::vector<Colour>& faces) {
-    // One step per level of the channel that moves most: no shade between two steps is skipped.
-    constexpr int Steps = 255;
-    for (int step = 0; step <= Steps; ++step) {
-        const Colour mixed = RgbColour(MixChannel(RedOf(colour), RedOf(target), step, Steps),
-                                       MixChannel(GreenOf(colour), GreenOf(target), step, Steps),
-                                       MixChannel(BlueOf(colour), BlueOf(target), step, Steps));
+    for (int step = 0; step <= MixSteps; ++step) {
+        const Colour mixed = Mix(colour, target, step, MixSteps);
         if (ReadsOn(mixed, faces)) {
             return mixed;
         }

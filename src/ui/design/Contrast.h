@@ -9,6 +9,13 @@ namespace quibbit {
 // The least contrast at which a text of the windows' size reads comfortably (WCAG 2, level AA).
 constexpr double ReadableContrast = 4.5;
 
+// The least contrast of a disabled text: still read, though not at a glance (WCAG 2's level for
+// large text).
+constexpr double DimmedContrast = 3.0;
+
+// How far apart a disabled text and the enabled one must be for the two to be told apart.
+constexpr double DistinctContrast = 1.5;
+
 // WCAG 2's relative luminance: 0 for black, 1 for white.
 double RelativeLuminance(Colour colour);
 
@@ -22,9 +29,19 @@ double LeastContrast(Colour text, const std::vector<Colour>& faces);
 bool IsLightScheme(Colour window, Colour windowText);
 
 // The colour for a text on the given faces: preferred where it reads on all of them, else the
-// first of candidates that does, else the candidate that reads best.
+// candidate that reads best, else, where none reads, black or white, whichever reads better.
 Colour ReadableText(Colour preferred, const std::vector<Colour>& faces,
                     const std::vector<Colour>& candidates);
+
+// A disabled text on its faces beside the enabled text: the scheme's own disabled colour where it
+// reads at the dimmed contrast, stands apart from the enabled text and is no brighter; else the
+// nearest shade to it toward the enabled text that does; else the dimmest shade from the first
+// face toward the enabled text, or toward black or white, that does; else the shade of those
+// that comes nearest.
+Colour DimmedText(Colour disabled, Colour enabled, const std::vector<Colour>& faces);
+
+// colour drawn with the given opacity (0 to 255) over what lies under it.
+Colour Composite(Colour colour, std::uint8_t alpha, Colour under);
 
 // colour moved toward target just far enough to read on the faces (target itself if even that
 // falls short): a dimmed text stays as dim as it can and still reads, and a face moved so stays

@@ -20,7 +20,16 @@ QFont FittedButton::ShownFont() const {
 bool FittedButton::Fits(const QFontMetrics& metrics) const {
     const QRect area = CaptionArea();
     const QRect needed = metrics.boundingRect(area, Qt::AlignCenter | Qt::TextShowMnemonic, text());
-    return needed.width() <= area.width() && needed.height() <= area.height();
+    // The glyphs' ink also clear of the focus frame, which the style draws one pixel wide just
+    // inside its rectangle: a caption over it hides it.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect insideFocus = style()
+                                  ->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this)
+                                  .adjusted(1, 1, -1, -1);
+    const QRect ink = metrics.tightBoundingRect(QString(text()).remove(QLatin1Char('&')));
+    return needed.width() <= area.width() && needed.height() <= area.height() &&
+           ink.width() <= insideFocus.width() && ink.height() <= insideFocus.height();
 }
 
 void FittedButton::paintEvent(QPaintEvent*) {

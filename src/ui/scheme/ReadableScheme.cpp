@@ -1,12 +1,17 @@
 #include "ui/scheme/ReadableScheme.h"
 
 #include "ui/design/Contrast.h"
+#include "ui/scheme/SchemeFollower.h"
+#include "ui/scheme/TextColourKeeper.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionMenuItem>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -38,11 +43,19 @@ std::vector<Colour> Candidates(const QPalette& scheme) {
     return colours;
 }
 
-// Menus, labels and boxes put their texts on any of these, as the style draws them.
+// The faces a text of the scheme's own may lie on: the window and the base.
 std::vector<Colour> Faces(const QPalette& scheme, QPalette::ColorGroup group) {
     return {ToColour(scheme.color(group, QPalette::Window)),
-            ToColour(scheme.color(group, QPalette::Base)),
-            ToColour(scheme.color(group, QPalette::Button))};
+            ToColour(scheme.color(group, QPalette::Base))};
+}
+
+// A disabled label or menu item sits on the window or a menu's face of either group: a menu
+// draws its disabled items on its own, enabled face.
+std::vector<Colour> DisabledFaces(const QPalette& scheme) {
+    return {ToColour(scheme.color(QPalette::Active, QPalette::Window)),
+            ToColour(scheme.color(QPalette::Active, QPalette::Base)),
+            ToColour(scheme.color(QPalette::Disabled, QPalette::Window)),
+            ToColour(scheme.color(QPalette::Disabled, QPalette::Base))};
 }
 
 // A button's face as the style shades it from the button colour (Fusion's is lighter, by a
@@ -63,15 +76,108 @@ std::vector<Colour> ButtonFaces(const QStyle& style, const QPalette& scheme,
         QPainter painter(&drawn);
         style.drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter);
     }
-    std::vector<Colour> faces = Faces(scheme, group);
+    std::vector<Colour> faces;
     for (int y = Bevel; y < Height - Bevel; ++y) {
         faces.push_back(ToColour(drawn.pixel(Width / 2, y)));
     }
     return faces;
 }
 
+// A menu item's face as the style draws it (Fusion's a shade off the base colour), read down the
+// middle of an item without a caption, drawn enabled or not.
+std::vector<Colour> MenuFaces(const QStyle& style, const QPalette& scheme, bool enabled) {
+    constexpr int Width = 64;
+    constexpr int Height = 24;
+    QImage drawn(Width, Height, QImage::Format_RGB32);
+    drawn.fill(scheme.color(QPalette::Active, QPalette::Window));
+    QStyleOptionMenuItem option;
+    option.rect = drawn.rect();
+    option.palette = scheme;
+    option.menuItemType = QStyleOptionMenuItem::Normal;
+    option.state = enabled ? QStyle::State_Enabled : QStyle::State_None;
+    {
+        QPainter painter(&drawn);
+        style.drawPrimitive(QStyle::PE_PanelMenu, &option, &painter);
+        style.drawControl(QStyle::CE_MenuItem, &option, &painter);
+    }
+    std::vector<Colour> faces;
+    for (int y = 1; y < Height - 1; ++y) {
+        faces.push_back(ToColour(drawn.pixel(Width / 2, y)));
+    }
+    return faces;
+}
+
+std::vector<Colour> Joined(std::vector<Colour> first, const std::vector<Colour>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 constexpr std::array<QPalette::ColorRole, 3> TextRoles = {QPalette::WindowText, QPalette::Text,
                                                           QPalette::ButtonText};
+
+// What each colour is drawn over: a window over nothing (black), a face over the window, a text
+// over its face.
+QPalette::ColorRole Underneath(QPalette::ColorRole role) {
+    switch (role) {
+    case QPalette::Window:
+        return QPalette::NoRole;
+    case QPalette::WindowText:
+    case QPalette::Base:
+    case QPalette::AlternateBase:
+    case QPalette::Button:
+    case QPalette::Highlight:
+    case QPalette::ToolTipBase:
+    case QPalette::Light:
+    case QPalette::Midlight:
+    case QPalette::Mid:
+    case QPalette::Dark:
+    case QPalette::Shadow:
+        return QPalette::Window;
+    case QPalette::Text:
+    case QPalette::PlaceholderText:
+        return QPalette::Base;
+    case QPalette::ButtonText:
+    case QPalette::BrightText:
+        return QPalette::Button;
+    case QPalette::HighlightedText:
+        return QPalette::Highlight;
+    case QPalette::ToolTipText:
+        return QPalette::ToolTipBase;
+    default:
+        return QPalette::Window;
+    }
+}
+
+// The scheme with every translucent colour drawn over what lies under it, judged and shown as
+// the opaque colour a reader sees.
+QPalette Opaque(const QPalette& scheme) {
+    QPalette opaque = scheme;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        const auto colorGroup = static_cast<QPalette::ColorGroup>(group);
+        // Faces first, then what is drawn on them.
+        for (const int pass : {0, 1, 2}) {
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto colorRole = static_cast<QPalette::ColorRole>(role);
+                const QPalette::ColorRole under = Underneath(colorRole);
+                const int depth = under == QPalette::NoRole               ? 0
+                                  : Underneath(under) == QPalette::NoRole ? 1
+                                                                          : 2;
+                if (depth != pass || colorRole == QPalette::NoRole) {
+                    continue;
+                }
+                const QColor colour = scheme.color(colorGroup, colorRole);
+                const Colour below = under == QPalette::NoRole
+                                         ? RgbColour(0, 0, 0)
+                                         : ToColour(opaque.color(colorGroup, under));
+                opaque.setColor(
+                    colorGroup, colorRole,
+                    ToQColor(Composite(ToColour(colour), static_cast<std::uint8_t>(colour.alpha()),
+                                       below)));
+            }
+        }
+    }
+    return opaque;
+}
 
 } // namespace
 
@@ -80,12 +186,22 @@ bool IsDesignedScheme(const QPalette& palette, const QPalette& standard) {
                                                 ToColour(palette.color(QPalette::WindowText)));
 }
 
-QPalette ReadablePalette(const QPalette& scheme, const QStyle& style) {
+QPalette ReadablePalette(const QPalette& desktop, const QStyle& style) {
+    const QPalette scheme = Opaque(desktop);
     QPalette readable = scheme;
     const std::vector<Colour> candidates = Candidates(scheme);
+    // Labels and boxes draw the window text on the window; menus their items in the text colour
+    // on a face of their own; the menu bar its items in the button text, on the window.
     const auto facesOf = [&](QPalette::ColorGroup group, QPalette::ColorRole role) {
-        return role == QPalette::ButtonText ? ButtonFaces(style, scheme, group)
-                                            : Faces(scheme, group);
+        switch (role) {
+        case QPalette::ButtonText:
+            return Joined(ButtonFaces(style, scheme, group),
+                          {ToColour(scheme.color(group, QPalette::Window))});
+        case QPalette::Text:
+            return MenuFaces(style, scheme, true);
+        default:
+            return Faces(scheme, group);
+        }
     };
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         for (const QPalette::ColorRole role : TextRoles) {
@@ -107,21 +223,33 @@ QPalette ReadablePalette(const QPalette& scheme, const QStyle& style) {
             ToQColor(ReadableMix(highlight, ReadableText(highlight, onHighlight, candidates),
                                  onHighlight)));
     }
-    // A disabled text stays dimmer than an enabled one, only no fainter than reads.
+    // A disabled text stays dimmer than an enabled one, only no fainter than still reads.
     for (const QPalette::ColorRole role : TextRoles) {
-        readable.setColor(QPalette::Disabled, role,
-                          ToQColor(ReadableMix(ToColour(scheme.color(QPalette::Disabled, role)),
-                                               ToColour(readable.color(QPalette::Active, role)),
-                                               facesOf(QPalette::Disabled, role))));
+        std::vector<Colour> faces = DisabledFaces(scheme);
+        if (role == QPalette::ButtonText) {
+            faces = ButtonFaces(style, scheme, QPalette::Disabled);
+        } else if (role == QPalette::Text) {
+            faces = MenuFaces(style, scheme, false);
+        }
+        readable.setColor(
+            QPalette::Disabled, role,
+            ToQColor(DimmedText(ToColour(scheme.color(QPalette::Disabled, role)),
+                                ToColour(readable.color(QPalette::Active, role)), faces)));
     }
+    // A style may etch a disabled text in the light colour: an etching that stood out more than
+    // the text would undo its dimming.
+    readable.setColor(QPalette::Disabled, QPalette::Light,
+                      readable.color(QPalette::Disabled, QPalette::Text));
     return readable;
 }
 
 void UseReadableScheme() {
-    const QPalette scheme = QApplication::palette();
-    if (!IsDesignedScheme(scheme, QApplication::style()->standardPalette())) {
-        QApplication::setPalette(ReadablePalette(scheme, *QApplication::style()));
+    // One for the application, made with the first call and gone with the application.
+    static QPointer<SchemeFollower> follower;
+    if (follower.isNull()) {
+        follower = new SchemeFollower(qApp);
     }
+    follower->Apply(false);
 }
 
 QColor SchemeTextColour(const QColor& designed, const QColor& face) {
@@ -133,11 +261,7 @@ QColor SchemeTextColour(const QColor& designed, const QColor& face) {
 }
 
 void KeepTextReadable(QWidget& widget) {
-    QPalette palette = widget.palette();
-    palette.setColor(widget.foregroundRole(),
-                     SchemeTextColour(palette.color(widget.foregroundRole()),
-                                      palette.color(widget.backgroundRole())));
-    widget.setPalette(palette);
+    new TextColourKeeper(widget);
 }
 
 } // namespace quibbit

@@ -17,15 +17,17 @@ bool IsDesignedScheme(const QPalette& palette, const QPalette& standard);
 // it moves where the two do not read. Button captions read on the faces the style shades too.
 QPalette ReadablePalette(const QPalette& scheme, const QStyle& style);
 
-// Gives the application the readable form of its palette unless it is the designed one. Call
-// once the application has its style, before any window is made.
+// Gives the application the readable form of its palette unless it is the designed one, and
+// keeps it so as the desktop's scheme, theme or style changes. Call once the application has
+// its style, before any window is made.
 void UseReadableScheme();
 
 // A text the design colours on a face of its own: as designed under the designed scheme,
 // otherwise in the colour of the application's scheme that reads on that face.
 QColor SchemeTextColour(const QColor& designed, const QColor& face);
 
-// The widget's text, in its palette's text colour, made to read on its own background as above.
+// The widget's text, in its palette's text colour as designed, made to read on its own
+// background as above, now and whenever its palette changes.
 void KeepTextReadable(QWidget& widget);
 
 } // namespace quibbit

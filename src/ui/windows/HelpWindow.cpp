@@ -1,5 +1,6 @@
 #include "ui/windows/HelpWindow.h"
 
+#include "platform/qt/DeviceEdgeFill.h"
 #include "platform/qt/TaskbarHint.h"
 #include "ui/fitting/FittedButton.h"
 #include "ui/windows/Placement.h"
@@ -33,6 +34,7 @@ HelpWindow::HelpWindow(const char* name, TwipRect clientArea) : QWidget(nullptr)
                    Qt::WindowCloseButtonHint);
     const PixelRect area = ToPixels(clientArea);
     setFixedSize(area.Width, area.Height);
+    new DeviceEdgeFill(*this);
     KeepOffTaskbar(*this);
 }
 

@@ -6,6 +6,7 @@
 #include "ui/fitting/FittedLabel.h"
 #include "ui/languages/Translations.h"
 #include "ui/scheme/ReadableScheme.h"
+#include "ui/windows/AppIcon.h"
 #include "ui/windows/Placement.h"
 
 #include <QLabel>
@@ -33,8 +34,9 @@ QLabel* MakeLabel(QWidget& parent, const char* name, const QString& text, TwipRe
 } // namespace
 
 frmAbout::frmAbout(const AppIdentity& identity) : HelpWindow("frmAbout", about_layout::ClientArea) {
-    // The window has no icon of its own: it carries none, not the application's.
-    setWindowIcon(QIcon());
+    // The application's icon, as every window of the program carries: a window without one gets
+    // the window manager's placeholder.
+    setWindowIcon(AppIcon());
 
     lblTitle = MakeLabel(*this, "lblTitle", QString(), about_layout::lblTitle, true);
     lblVersion = MakeLabel(*this, "lblVersion", QString(), about_layout::lblVersion, false);

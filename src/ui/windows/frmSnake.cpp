@@ -7,6 +7,7 @@
 #include "game/Steering.h"
 #include "platform/Conversions.h"
 #include "platform/audio/SdlSoundOutput.h"
+#include "platform/qt/DeviceEdgeFill.h"
 #include "platform/qt/KeyPreviewFilter.h"
 #include "platform/qt/LatinShortcuts.h"
 #include "platform/qt/QtBoardSurface.h"
@@ -138,6 +139,7 @@ frmSnake::frmSnake(Random& randoms, QWidget* parent)
     BuildMenus();
     // The client area is fixed; the window is that plus the menu bar, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    new DeviceEdgeFill(*this);
     tmrMove->SetTimerInterval(DesignedTimerInterval);
     Adapters = std::make_unique<ControlAdapters>(*this);
     WireEvents();

@@ -82,28 +82,99 @@ TEST_P(ReadableTextTest, KeepsThePreferredColourWhereItReads) {
     EXPECT_EQ(ReadableText(c.Preferred, c.Faces, c.Candidates), c.Expected);
 }
 
+// A mid-grey scheme: its window, its text, a touch short of reading, and its brightest colour.
+constexpr Colour MidGrey = RgbColour(0x6e, 0x6e, 0x6e);
+constexpr Colour MidGreyText = RgbColour(0xf0, 0xf0, 0xf0);
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadableTextTest,
     testing::Values(
         TextCase{"a_readable_preferred_colour_stays", Black, {White}, {DarkWindow}, Black},
-        TextCase{"the_first_candidate_that_reads",
+        // Not the first candidate that reads (the dark window), the one that reads best.
+        TextCase{"the_candidate_that_reads_best",
                  White,
                  {DarkHighlightedText},
                  {White, DarkDisabled, DarkWindow, Black},
-                 DarkWindow},
+                 Black},
         // A grey that reads on the dark window but not on the lighter button is passed over.
         TextCase{"every_face_must_read",
                  DarkDisabled,
                  {DarkWindow, DarkButton},
                  {RgbColour(0x90, 0x90, 0x90), White},
                  White},
-        TextCase{"none_reads_so_the_one_that_reads_best",
+        // The scheme's own white (5.12:1), not black (4.10:1), though neither is its text.
+        TextCase{"mid_grey_takes_the_schemes_white",
+                 MidGreyText,
+                 {MidGrey},
+                 {MidGreyText, MidGrey, Black, White},
+                 White},
+        // The best candidate falls short (4.09:1): black reads (5.32:1).
+        TextCase{"none_reads_so_black_or_white",
                  White,
                  {DarkDisabled},
                  {DarkHighlightedText, DarkButton, DarkWindow},
-                 DarkWindow},
-        TextCase{"no_candidates_leaves_the_preferred_colour", White, {White}, {}, White}),
+                 Black},
+        TextCase{
+            "a_scheme_all_one_colour_gets_white", DarkButton, {DarkButton}, {DarkButton}, White},
+        TextCase{"no_candidates_still_reads", White, {White}, {}, Black}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.Name); });
+
+struct DimmedCase {
+    const char* Name;
+    Colour Disabled;
+    Colour Enabled;
+    std::vector<Colour> Faces;
+    bool KeepsItsOwn; // the scheme's disabled colour already does
+};
+
+std::ostream& operator<<(std::ostream& out, const DimmedCase& dimmedCase) {
+    return out << dimmedCase.Name;
+}
+
+class DimmedTextTest : public testing::TestWithParam<DimmedCase> {};
+
+TEST_P(DimmedTextTest, ReadsAndStandsApartFromTheEnabledText) {
+    const DimmedCase& c = GetParam();
+    const Colour dimmed = DimmedText(c.Disabled, c.Enabled, c.Faces);
+    EXPECT_GE(LeastContrast(dimmed, c.Faces), DimmedContrast);
+    EXPECT_GE(ContrastRatio(dimmed, c.Enabled), DistinctContrast);
+    EXPECT_LT(LeastContrast(dimmed, c.Faces), LeastContrast(c.Enabled, c.Faces));
+    EXPECT_EQ(dimmed == c.Disabled, c.KeepsItsOwn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DimmedTextTest,
+    testing::Values(
+        DimmedCase{"the_dark_schemes_grey_stays", DarkDisabled, White, {DarkWindow}, true},
+        // Disabled drawn exactly as enabled: dimmed toward the face.
+        DimmedCase{
+            "one_like_the_enabled_text", Black, Black, {White, RgbColour(0xc8, 0xc8, 0xc8)}, false},
+        DimmedCase{"mid_grey", MidGreyText, White, {MidGrey}, false},
+        // Too faint to read: brought up toward the enabled text, but not as far.
+        DimmedCase{"too_faint", RgbColour(0x50, 0x50, 0x50), White, {DarkButton}, false},
+        // Brighter than the enabled text is not dimmer.
+        DimmedCase{
+            "brighter_than_enabled", White, RgbColour(0xc0, 0xc0, 0xc0), {DarkWindow}, false},
+        DimmedCase{"all_one_grey", DarkDisabled, Black, {DarkDisabled}, false}),
+    [](const testing::TestParamInfo<DimmedCase>& info) { return std::string(info.param.Name); });
+
+// A disabled button whose face is darker than the enabled text could read on: its dimmed text
+// reads the other way, light on the dark face.
+TEST(Contrast, ADimmedTextMayReadTheOtherWay) {
+    const Colour face = RgbColour(0x53, 0x53, 0x55);
+    const Colour dimmed =
+        DimmedText(RgbColour(0x0a, 0x0a, 0x0a), RgbColour(0x0a, 0x0a, 0x0a), {face});
+    EXPECT_GE(ContrastRatio(dimmed, face), DimmedContrast);
+    EXPECT_GT(RelativeLuminance(dimmed), RelativeLuminance(face));
+}
+
+TEST(Contrast, ATranslucentColourIsSeenOverWhatLiesUnder) {
+    EXPECT_EQ(Composite(White, 0, Black), Black);
+    EXPECT_EQ(Composite(White, 255, Black), White);
+    EXPECT_EQ(Composite(White, 128, Black), RgbColour(128, 128, 128));
+    EXPECT_EQ(Composite(RgbColour(200, 100, 0), 64, RgbColour(0, 100, 200)),
+              RgbColour(50, 100, 150));
+}
 
 TEST(Contrast, AReadableMixStaysAsNearItsOwnShadeAsItCan) {
     // The dark scheme's disabled caption on its button: too faint, so lighter, but no lighter
