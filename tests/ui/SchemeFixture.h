@@ -120,6 +120,10 @@ protected:
                     qobject_cast<QPushButton*>(widget) == nullptr) {
                     continue;
                 }
+                // The announcer's text is for assistive technology only: no pixel of it shows.
+                if (widget->visibleRegion().isEmpty()) {
+                    continue;
+                }
                 const bool was = widget->isEnabled();
                 widget->setEnabled(true);
                 const Seen enabled = Look(*widget, TextArea(*widget));
