@@ -219,11 +219,23 @@ void frmSnake::BuildMenus() {
 
 void frmSnake::WireEvents() {
     GameControls& controls = Adapters->Controls;
+    // While a tick's box is up, from its opening to the tick going on, the window takes no
+    // input: an assistive technology's press or a queued event could reach it all the same.
     new KeyPreviewFilter(*this, [this](std::int16_t keyCode, std::int16_t shift) {
-        SteerByKey(State, keyCode, shift);
+        if (!Adapters->Messages.Showing()) {
+            SteerByKey(State, keyCode, shift);
+        }
     });
-    connect(cmdLeft, &QPushButton::clicked, this, [this] { TurnLeft(State); });
-    connect(cmdRight, &QPushButton::clicked, this, [this] { TurnRight(State); });
+    connect(cmdLeft, &QPushButton::clicked, this, [this] {
+        if (!Adapters->Messages.Showing()) {
+            TurnLeft(State);
+        }
+    });
+    connect(cmdRight, &QPushButton::clicked, this, [this] {
+        if (!Adapters->Messages.Showing()) {
+            TurnRight(State);
+        }
+    });
     tmrMove->ConnectTick(this, [this, &controls] {
         // The counters are read around the tick only while assistive technology listens.
         if (!QAccessible::isActive()) {
