@@ -909,8 +909,9 @@ constexpr int StepsPerSession = 400;
 
 TEST(WindowFuzz, RandomSessionsKeepTheWindowsTrueToTheRules) {
     // Besides a few small seeds, sessions that once failed: a bite on the cell the tail leaves
-    // at game over (401842220, 834883816), a key that closes the About window (725601202).
-    std::vector<unsigned> seeds = {1, 2, 3, 4, 5, 6, 401842220, 834883816, 725601202};
+    // at game over (401842220, 834883816), a key that closes the About window (725601202), the
+    // main window deleted with a menu open, its focus watch still connected (548397361).
+    std::vector<unsigned> seeds = {1, 2, 3, 4, 5, 6, 401842220, 834883816, 725601202, 548397361};
     const auto onlySeed = FromEnvironment("QUIBBIT_WINDOW_FUZZ_SEED");
     const auto seconds = FromEnvironment("QUIBBIT_WINDOW_FUZZ_SECONDS");
     if (onlySeed) {

@@ -119,7 +119,11 @@ frmSnake::frmSnake(Random& randoms, QWidget* parent)
     Randoms.SeedRandomFromClock();
 }
 
-frmSnake::~frmSnake() = default;
+frmSnake::~frmSnake() {
+    // The base classes' destructors move the focus off the dying controls, which would reach
+    // the watch after this window is no longer one.
+    disconnect(FocusWatch);
+}
 
 QString frmSnake::BoardDescription() const {
     return QString::fromStdString(
@@ -260,7 +264,7 @@ void frmSnake::WireEvents() {
     for (int index = 0; index < SpeedItemCount; ++index) {
         connect(mnuSpeed[index], &QAction::triggered, this, [this, index] { OnSpeedItem(index); });
     }
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
+    FocusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now != nullptr && centralWidget()->isAncestorOf(now)) {
             LastClientFocus = now;
         }
