@@ -230,16 +230,17 @@ void frmSnake::WireEvents() {
             SteerByKey(State, keyCode, shift);
         }
     });
-    connect(cmdLeft, &QPushButton::clicked, this, [this] {
-        if (!Adapters->Messages.Showing()) {
-            TurnLeft(State);
-        }
-    });
-    connect(cmdRight, &QPushButton::clicked, this, [this] {
-        if (!Adapters->Messages.Showing()) {
-            TurnRight(State);
-        }
-    });
+    // An assistive technology's press clicks a button a moment later, when a pause, a box or
+    // the game's end may have come between.
+    const auto turnOnClick = [this](QPushButton* button, void (*turn)(GameState&)) {
+        connect(button, &QPushButton::clicked, this, [this, button, turn] {
+            if (button->isEnabled() && !Adapters->Messages.Showing()) {
+                turn(State);
+            }
+        });
+    };
+    turnOnClick(cmdLeft, &TurnLeft);
+    turnOnClick(cmdRight, &TurnRight);
     tmrMove->ConnectTick(this, [this, &controls] {
         // The counters are read around the tick only while assistive technology listens.
         if (!QAccessible::isActive()) {

@@ -1,7 +1,7 @@
-// While a tick's box is up the main window takes no input, whichever way the input comes:
-// assistive technology presses menu items and buttons through their accessible actions, which
-// the window system's modality does not stop, and events queued behind the box's OK run in the
-// box's loop after the box has closed, before the tick goes on.
+// The main window takes input only where the rules expect it, whichever way it comes. Assistive
+// technology presses menu items and buttons through their accessible actions, which the window
+// system's modality does not stop, and a pressed button clicks itself a moment later; events
+// queued behind a box's OK run in the box's loop after it has closed, before the tick goes on.
 #include "ShownSnakeWindow.h"
 #include "platform/qt/QtTimer.h"
 #include "support/AccessiblePress.h"
@@ -127,6 +127,19 @@ TEST_P(InputWhileABoxIsUp, ReachesNothingAndTheGameGoesOnAsTheRulesSay) {
     EXPECT_TRUE(Item("mnuNewGame")->isEnabled());
     EXPECT_TRUE(Item("mnuInstructions")->isEnabled());
     EXPECT_TRUE(Item("mnuAbout")->isEnabled());
+}
+
+// A press clicks its button a moment later; a pause that comes between locks the heading.
+using DelayedPress = ShownSnakeWindow;
+
+TEST_F(DelayedPress, ATurnPressedJustBeforeAPauseLeavesThePausedSnakeAsItWas) {
+    Find<QAction>("mnuNewGame")->trigger();
+    ASSERT_TRUE(PressAccessibly(Find<QPushButton>("cmdRight")));
+    Find<QAction>("mnuPause")->trigger();
+    QTest::qWait(150);
+
+    EXPECT_EQ(frmSnakePeer::Game(*Window).Direction, HeadingDown);
+    EXPECT_EQ(frmSnakePeer::Game(*Window).Paused, FlagSet);
 }
 
 INSTANTIATE_TEST_SUITE_P(LifeLostAndGameOver, InputWhileABoxIsUp,
