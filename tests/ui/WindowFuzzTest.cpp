@@ -9,6 +9,7 @@
 #include "platform/ProjectIdentity.h"
 #include "platform/qt/QtBoardSurface.h"
 #include "platform/qt/QtTimer.h"
+#include "support/AccessiblePress.h"
 #include "support/QtBoardSurfacePeer.h"
 #include "support/QtTimerPeer.h"
 #include "support/frmSnakePeer.h"
@@ -73,10 +74,10 @@ const std::array<KeyStroke, 18> Keys = {{
 }};
 
 // What no step may change while a box is open: the whole game (the body and the apple, the
-// points and the growth), the board, the main window's counters, interval and speed, which help
-// windows are open.
+// points and the growth, the pause), the board, the main window's counters, interval, speed,
+// Pause mark and turn buttons, which help windows are open.
 struct Frozen {
-    std::array<std::int16_t, 11> Game{};
+    std::array<std::int16_t, 12> Game{};
     std::vector<std::pair<std::int16_t, std::int16_t>> Body;
     QImage Board;
     std::int32_t Interval = 0;
@@ -84,6 +85,8 @@ struct Frozen {
     QString Lives;
     QString Score;
     std::array<bool, SpeedItemCount> Checked{};
+    bool PauseChecked = false;
+    std::array<bool, 2> TurnsEnabled{};
     std::array<bool, 2> HelpOpen{};
     bool operator==(const Frozen&) const = default;
 };
@@ -286,7 +289,7 @@ private:
             StartMainWindow();
             return;
         }
-        switch (Roll(20)) {
+        switch (Roll(22)) {
         case 0:
         case 1:
         case 2:
@@ -327,6 +330,10 @@ private:
         case 17:
             CloseAndReopenHelp();
             break;
+        case 19:
+        case 20:
+            PressAccessibly();
+            break;
         case 18:
             if (QWidget* window = AnyWindow()) {
                 Note("activate " + Name(window));
@@ -341,7 +348,7 @@ private:
     }
 
     void ActOnBox(QMessageBox& box) {
-        switch (Roll(8)) {
+        switch (Roll(10)) {
         case 0:
         case 1:
         case 2: {
@@ -363,6 +370,10 @@ private:
             break;
         case 6:
             ClickTurnButton(); // the box blocks it
+            break;
+        case 7:
+        case 8:
+            PressAccessibly(); // modality does not block it: the window must
             break;
         default:
             PressKey(AnyWindow()); // blocked unless it is the box
@@ -423,6 +434,24 @@ private:
         const char* name = actions[static_cast<std::size_t>(Roll(actions.size()))];
         Note(std::string("trigger ") + name);
         Find<QAction>(Main(), name)->trigger();
+    }
+
+    // A menu item or a turn button pressed as an assistive technology does, enabled or not; a
+    // button's press clicks it a moment later, maybe in another step.
+    void PressAccessibly() {
+        if (Main() == nullptr) {
+            return;
+        }
+        std::vector<QObject*> controls = {Find<QPushButton>(Main(), "cmdLeft"),
+                                          Find<QPushButton>(Main(), "cmdRight")};
+        for (QAction* header : Main()->menuBar()->actions()) {
+            for (QAction* item : header->menu()->actions()) {
+                controls.push_back(item);
+            }
+        }
+        QObject* control = controls[static_cast<std::size_t>(Roll(controls.size()))];
+        Note("press " + control->objectName().toStdString() + " by its accessible action");
+        quibbit::PressAccessibly(control);
     }
 
     // A menu opened by a click on its title and an item clicked in it, disabled or not.
@@ -604,7 +633,7 @@ private:
         Frozen frozen;
         frozen.Game = {state.HeadX,          state.HeadY,          state.Direction, state.KeyTaken,
                        state.SnakeLength,    state.MaxLength,      state.AppleX,    state.AppleY,
-                       state.PointsPerApple, state.GrowthPerApple, state.Crashed};
+                       state.PointsPerApple, state.GrowthPerApple, state.Crashed,   state.Paused};
         for (int slot = 0; slot <= state.SnakeLength && slot < TrailSlots; ++slot) {
             frozen.Body.emplace_back(state.TrailX[slot], state.TrailY[slot]);
         }
@@ -619,6 +648,9 @@ private:
                               QStringLiteral("mnuSpeed%1").arg(index).toLatin1().constData())
                     ->isChecked();
         }
+        frozen.PauseChecked = Find<QAction>(Main(), "mnuPause")->isChecked();
+        frozen.TurnsEnabled = {Find<QPushButton>(Main(), "cmdLeft")->isEnabled(),
+                               Find<QPushButton>(Main(), "cmdRight")->isEnabled()};
         frozen.HelpOpen = {Windows.Instructions() != nullptr, Windows.About() != nullptr};
         return frozen;
     }
