@@ -4,6 +4,8 @@
 // seed; the game's own timer may tick in between as time passes, so a replay is close, not exact.
 //   QUIBBIT_WINDOW_FUZZ_SEED=n      plays only session n
 //   QUIBBIT_WINDOW_FUZZ_SECONDS=s   plays sessions from a clock-chosen seed on for s seconds
+//   QUIBBIT_WINDOW_FUZZ_PRESSES=0   leaves out the presses by accessible actions, as sessions
+//                                   were played before they joined
 #include "fakes/Autopilot.h"
 #include "fakes/ScriptedRandom.h"
 #include "platform/ProjectIdentity.h"
@@ -165,7 +167,8 @@ void MouseClick(QWindow* window, QPoint at) {
 // box the next step runs inside the box's own event loop and can close it.
 class WindowFuzz {
 public:
-    WindowFuzz(unsigned seed, int steps) : Generator(seed), StepsLeft(steps) {
+    WindowFuzz(unsigned seed, int steps, bool presses)
+        : Generator(seed), StepsLeft(steps), Presses(presses) {
         // Scaled, as the float distribution can round up to 1.
         Randoms.WhenEmpty = [this] {
             return std::uniform_real_distribution<float>(0.0F, 1.0F)(Generator) * 0.999F;
@@ -182,6 +185,10 @@ public:
         // loops behave as they do there.
         Loop.exec();
         Watchdog.stop();
+        // Windows deleted with a menu open move the focus as they are torn down.
+        if (Failure.empty() && QApplication::activePopupWidget() == nullptr && Roll(2) == 0) {
+            OpenMenu();
+        }
         CloseEverything();
     }
 
@@ -289,7 +296,7 @@ private:
             StartMainWindow();
             return;
         }
-        switch (Roll(22)) {
+        switch (Roll(Presses ? 22 : 20)) {
         case 0:
         case 1:
         case 2:
@@ -330,8 +337,8 @@ private:
         case 17:
             CloseAndReopenHelp();
             break;
-        case 19:
         case 20:
+        case 21:
             PressAccessibly();
             break;
         case 18:
@@ -348,7 +355,7 @@ private:
     }
 
     void ActOnBox(QMessageBox& box) {
-        switch (Roll(10)) {
+        switch (Roll(Presses ? 10 : 8)) {
         case 0:
         case 1:
         case 2: {
@@ -371,8 +378,8 @@ private:
         case 6:
             ClickTurnButton(); // the box blocks it
             break;
-        case 7:
         case 8:
+        case 9:
             PressAccessibly(); // modality does not block it: the window must
             break;
         default:
@@ -456,16 +463,7 @@ private:
 
     // A menu opened by a click on its title and an item clicked in it, disabled or not.
     void ClickThroughMenu() {
-        if (Main() == nullptr) {
-            return;
-        }
-        QMenuBar* bar = Main()->menuBar();
-        const QList<QAction*> headers = bar->actions();
-        QAction* header = headers[Roll(headers.size())];
-        Note("click the menu " + header->text().toStdString());
-        MouseClick(Main()->windowHandle(),
-                   bar->mapTo(Main(), bar->actionGeometry(header).center()));
-        QPointer<QMenu> menu = header->menu();
+        QPointer<QMenu> menu = OpenMenu();
         if (menu == nullptr || !menu->isVisible() || menu->windowHandle() == nullptr) {
             return;
         }
@@ -473,6 +471,19 @@ private:
         QAction* item = items[Roll(items.size())];
         Note("click its item " + item->text().toStdString());
         MouseClick(menu->windowHandle(), menu->actionGeometry(item).center());
+    }
+
+    QMenu* OpenMenu() {
+        if (Main() == nullptr) {
+            return nullptr;
+        }
+        QMenuBar* bar = Main()->menuBar();
+        const QList<QAction*> headers = bar->actions();
+        QAction* header = headers[Roll(headers.size())];
+        Note("click the menu " + header->text().toStdString());
+        MouseClick(Main()->windowHandle(),
+                   bar->mapTo(Main(), bar->actionGeometry(header).center()));
+        return Main() != nullptr ? header->menu() : nullptr;
     }
 
     // Bursts note themselves once, not each tick.
@@ -910,6 +921,7 @@ private:
 
     std::mt19937 Generator;
     int StepsLeft;
+    bool Presses;
     QEventLoop Loop;
     fakes::ScriptedRandom Randoms;
     ProjectIdentity Identity;
@@ -940,14 +952,22 @@ std::optional<long> FromEnvironment(const char* name) {
 constexpr int StepsPerSession = 400;
 
 TEST(WindowFuzz, RandomSessionsKeepTheWindowsTrueToTheRules) {
-    // Besides a few small seeds, sessions that once failed: a bite on the cell the tail leaves
-    // at game over (401842220, 834883816), a key that closes the About window (725601202), the
-    // main window deleted with a menu open, its focus watch still connected (548397361).
-    std::vector<unsigned> seeds = {1, 2, 3, 4, 5, 6, 401842220, 834883816, 725601202, 548397361};
+    struct Session {
+        unsigned Seed;
+        bool Presses;
+    };
+    // Besides a few small seeds, sessions that once failed, played as they were found: a bite on
+    // the cell the tail leaves at game over (401842220, 834883816), a key that closes the About
+    // window (725601202), the main window deleted with a menu open while another window is about,
+    // its focus watch still connected (548397361).
+    std::vector<Session> fixed = {
+        {1, true}, {2, true},          {3, true},          {4, true},          {5, true},
+        {6, true}, {401842220, false}, {834883816, false}, {725601202, false}, {548397361, false}};
     const auto onlySeed = FromEnvironment("QUIBBIT_WINDOW_FUZZ_SEED");
     const auto seconds = FromEnvironment("QUIBBIT_WINDOW_FUZZ_SECONDS");
+    const bool presses = FromEnvironment("QUIBBIT_WINDOW_FUZZ_PRESSES").value_or(1) != 0;
     if (onlySeed) {
-        seeds = {static_cast<unsigned>(*onlySeed)};
+        fixed = {{static_cast<unsigned>(*onlySeed), presses}};
     }
     QElapsedTimer clock;
     clock.start();
@@ -959,21 +979,24 @@ TEST(WindowFuzz, RandomSessionsKeepTheWindowsTrueToTheRules) {
     int levelChanges = 0;
     int sessions = 0;
     for (std::size_t next = 0;; ++next) {
+        bool withPresses = presses;
         if (seconds && !onlySeed) {
             if (clock.elapsed() >= *seconds * 1000) {
                 break;
             }
             ++seed;
-        } else if (next >= seeds.size()) {
+        } else if (next >= fixed.size()) {
             break;
         } else {
-            seed = seeds[next];
+            seed = fixed[next].Seed;
+            withPresses = fixed[next].Presses;
         }
-        WindowFuzz session(seed, StepsPerSession);
+        WindowFuzz session(seed, StepsPerSession, withPresses);
         session.Run();
         ++sessions;
         ASSERT_EQ(session.Failure, "")
-            << "session " << seed << " (QUIBBIT_WINDOW_FUZZ_SEED=" << seed << ")";
+            << "session " << seed << " (QUIBBIT_WINDOW_FUZZ_SEED=" << seed
+            << (withPresses ? "" : " QUIBBIT_WINDOW_FUZZ_PRESSES=0") << ")";
         ticks += session.Ticks;
         boxes += session.BoxesSeen;
         gameOvers += session.GameOvers;
