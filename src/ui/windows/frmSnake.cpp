@@ -200,6 +200,8 @@ void frmSnake::BuildMenus() {
     mnuPause->setEnabled(false);
     // The menu shows the first; the keyboard's own Pause key works too.
     mnuPause->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+    // A held key would toggle it at the keyboard's repeat rate, ending wherever the hold did.
+    mnuPause->setAutoRepeat(false);
 
     QMenu* mnuSpeedHeader = menuBar()->addMenu(tr("&Speed"));
     mnuSpeedHeader->setObjectName(QStringLiteral("mnuSpeedHeader"));
