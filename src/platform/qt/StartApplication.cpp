@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <optional>
+#include <pthread.h>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -129,10 +130,38 @@ std::optional<std::string> LimitShortfall() {
     return std::nullopt;
 }
 
+// A thread's stack is sized from the stack limit as the process started, not as raised above:
+// under a small limit the toolkit's threads (its D-Bus connection's among them) overflow theirs.
+constexpr std::size_t ThreadStackNeeded = std::size_t{512} * 1024;
+
+// Gives every thread started from now on a stack of at least that much; the line to end with
+// where that cannot be had.
+std::optional<std::string> ThreadStackShortfall() {
+    pthread_attr_t defaults;
+    if (pthread_getattr_default_np(&defaults) != 0) {
+        return std::nullopt;
+    }
+    std::size_t size = 0;
+    const bool small = pthread_attr_getstacksize(&defaults, &size) == 0 && size < ThreadStackNeeded;
+    const bool raised = !small || (pthread_attr_setstacksize(&defaults, ThreadStackNeeded) == 0 &&
+                                   pthread_setattr_default_np(&defaults) == 0);
+    pthread_attr_destroy(&defaults);
+    if (raised) {
+        return std::nullopt;
+    }
+    return "quibbit: cannot start: threads get stacks of " + std::to_string(size / 1024) +
+           " KiB (ulimit -s), and the game needs " + std::to_string(ThreadStackNeeded / 1024) +
+           " KiB";
+}
+
 } // namespace
 
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
-    if (const auto shortfall = LimitShortfall()) {
+    auto shortfall = LimitShortfall();
+    if (!shortfall) {
+        shortfall = ThreadStackShortfall();
+    }
+    if (shortfall) {
         std::fprintf(stderr, "%s\n", shortfall->c_str());
         std::exit(1);
     }
