@@ -132,26 +132,32 @@ std::optional<std::string> LimitShortfall() {
 
 // A thread's stack is sized from the stack limit as the process started, not as raised above:
 // under a small limit the toolkit's threads (its D-Bus connection's among them) overflow theirs.
-constexpr std::size_t ThreadStackNeeded = std::size_t{512} * 1024;
+// Under a limit on the address space, stacks of the stack limit's size (8 MiB as a rule) leave no
+// room for the toolkit's threads, and its accessibility bridge then waits for ever on the D-Bus
+// thread it could not start: there they get this much, which is plenty.
+constexpr std::size_t ThreadStack = std::size_t{512} * 1024;
 
-// Gives every thread started from now on a stack of at least that much; the line to end with
-// where that cannot be had.
+// Gives every thread started from now on a stack of that much where the limits call for it; the
+// line to end with where that cannot be done.
 std::optional<std::string> ThreadStackShortfall() {
     pthread_attr_t defaults;
     if (pthread_getattr_default_np(&defaults) != 0) {
         return std::nullopt;
     }
     std::size_t size = 0;
-    const bool small = pthread_attr_getstacksize(&defaults, &size) == 0 && size < ThreadStackNeeded;
-    const bool raised = !small || (pthread_attr_setstacksize(&defaults, ThreadStackNeeded) == 0 &&
-                                   pthread_setattr_default_np(&defaults) == 0);
+    rlimit addressSpace{};
+    const bool limitedSpace =
+        getrlimit(RLIMIT_AS, &addressSpace) == 0 && addressSpace.rlim_cur != RLIM_INFINITY;
+    const bool resize = pthread_attr_getstacksize(&defaults, &size) == 0 &&
+                        (size < ThreadStack || (limitedSpace && size > ThreadStack));
+    const bool done = !resize || (pthread_attr_setstacksize(&defaults, ThreadStack) == 0 &&
+                                  pthread_setattr_default_np(&defaults) == 0);
     pthread_attr_destroy(&defaults);
-    if (raised) {
+    if (done) {
         return std::nullopt;
     }
     return "quibbit: cannot start: threads get stacks of " + std::to_string(size / 1024) +
-           " KiB (ulimit -s), and the game needs " + std::to_string(ThreadStackNeeded / 1024) +
-           " KiB";
+           " KiB (ulimit -s), and the game needs " + std::to_string(ThreadStack / 1024) + " KiB";
 }
 
 } // namespace
