@@ -3,8 +3,11 @@
 .PHONY: all deps build run translations test test-plain test-sanitize test-fuzz fuzz fuzz-rules fuzz-windows mutants sweep bench package install uninstall clean
 
 JOBS ?= $(shell nproc)
-# How long make fuzz runs; make test runs a short fuzz of its own.
+# How long make fuzz runs the rules' fuzz target; make test runs a short fuzz of its own.
 FUZZ_SECONDS ?= 60
+# How long make fuzz plays window sessions under the sanitizers: a fault that needs a rare
+# ending (a window deleted with a menu open while another window is about) took minutes to find.
+WINDOW_FUZZ_SECONDS ?= 600
 # Where make install puts the game; DESTDIR, when given, stages it under another root.
 PREFIX ?= /usr/local
 # Left by the last package check that passed.
@@ -66,8 +69,8 @@ fuzz-rules: deps
 fuzz-windows: deps
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize -j $(JOBS) --target window_fuzz_tests
-	@QUIBBIT_WINDOW_FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset sanitize -R '^WindowFuzz\.' \
-		--timeout $$(( $(FUZZ_SECONDS) + 300 ))
+	@QUIBBIT_WINDOW_FUZZ_SECONDS=$(WINDOW_FUZZ_SECONDS) ctest --preset sanitize -R '^WindowFuzz\.' \
+		--timeout $$(( $(WINDOW_FUZZ_SECONDS) + 300 ))
 
 # The windows' fixed sessions run in the suite itself.
 test-fuzz:

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,9 @@ TEST_P(ReplayRunnerMain, ExitsWithTheStatusAndAtMostOneErrorLine) {
         EXPECT_LE(error.size(), LineCharacters + 1) << error;
         EXPECT_TRUE(Printable(error.substr(0, error.size() - 1))) << error;
     }
+    if (GetParam().FileText != nullptr) {
+        std::remove(arguments.front().c_str());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -191,6 +195,32 @@ INSTANTIATE_TEST_SUITE_P(
                  "quibbit-replay: FILE: not valid JSON: ",
                  0}),
     [](const ::testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.Name); });
+
+// As a full disk does: every write fails.
+class FullDisk : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+// The last event would fail on its own (no random number for the apple): reaching it would
+// say so instead.
+TEST(ReplayRunnerTest, StopsAtTheFirstFailedWriteWithOneLine) {
+    std::string path = ::testing::TempDir() + "quibbit-replay-full-disk.json";
+    std::string events;
+    for (int tick = 0; tick < 1000; ++tick) {
+        events += R"(["tick"],)";
+    }
+    std::ofstream(path, std::ios::binary)
+        << R"({"rng": [], "events": [)" << events << R"(["new"]]})";
+    FullDisk disk;
+    std::ostream out(&disk);
+    std::ostringstream err;
+
+    EXPECT_EQ(ReplayRunner::Main({path}, out, err), 2);
+    EXPECT_EQ(err.str(), "quibbit-replay: cannot write the output\n");
+    std::remove(path.c_str());
+}
 
 TEST(ReplayRunnerTest, RefusesAScriptWithANulByteAndWhatFollowsIt) {
     std::string path = ::testing::TempDir() + "quibbit-replay-nul.json";

@@ -4,11 +4,14 @@
 // seed; the game's own timer may tick in between as time passes, so a replay is close, not exact.
 //   QUIBBIT_WINDOW_FUZZ_SEED=n      plays only session n
 //   QUIBBIT_WINDOW_FUZZ_SECONDS=s   plays sessions from a clock-chosen seed on for s seconds
+//   QUIBBIT_WINDOW_FUZZ_PRESSES=0   leaves out the presses by accessible actions, as sessions
+//                                   were played before they joined
 #include "fakes/Autopilot.h"
 #include "fakes/ScriptedRandom.h"
 #include "platform/ProjectIdentity.h"
 #include "platform/qt/QtBoardSurface.h"
 #include "platform/qt/QtTimer.h"
+#include "support/AccessiblePress.h"
 #include "support/QtBoardSurfacePeer.h"
 #include "support/QtTimerPeer.h"
 #include "support/frmSnakePeer.h"
@@ -73,10 +76,10 @@ const std::array<KeyStroke, 18> Keys = {{
 }};
 
 // What no step may change while a box is open: the whole game (the body and the apple, the
-// points and the growth), the board, the main window's counters, interval and speed, which help
-// windows are open.
+// points and the growth, the pause), the board, the main window's counters, interval, speed,
+// Pause mark and turn buttons, which help windows are open.
 struct Frozen {
-    std::array<std::int16_t, 11> Game{};
+    std::array<std::int16_t, 12> Game{};
     std::vector<std::pair<std::int16_t, std::int16_t>> Body;
     QImage Board;
     std::int32_t Interval = 0;
@@ -84,6 +87,8 @@ struct Frozen {
     QString Lives;
     QString Score;
     std::array<bool, SpeedItemCount> Checked{};
+    bool PauseChecked = false;
+    std::array<bool, 2> TurnsEnabled{};
     std::array<bool, 2> HelpOpen{};
     bool operator==(const Frozen&) const = default;
 };
@@ -162,7 +167,8 @@ void MouseClick(QWindow* window, QPoint at) {
 // box the next step runs inside the box's own event loop and can close it.
 class WindowFuzz {
 public:
-    WindowFuzz(unsigned seed, int steps) : Generator(seed), StepsLeft(steps) {
+    WindowFuzz(unsigned seed, int steps, bool presses)
+        : Generator(seed), StepsLeft(steps), Presses(presses) {
         // Scaled, as the float distribution can round up to 1.
         Randoms.WhenEmpty = [this] {
             return std::uniform_real_distribution<float>(0.0F, 1.0F)(Generator) * 0.999F;
@@ -179,6 +185,10 @@ public:
         // loops behave as they do there.
         Loop.exec();
         Watchdog.stop();
+        // Windows deleted with a menu open move the focus as they are torn down.
+        if (Failure.empty() && QApplication::activePopupWidget() == nullptr && Roll(2) == 0) {
+            OpenMenu();
+        }
         CloseEverything();
     }
 
@@ -286,7 +296,7 @@ private:
             StartMainWindow();
             return;
         }
-        switch (Roll(20)) {
+        switch (Roll(Presses ? 22 : 20)) {
         case 0:
         case 1:
         case 2:
@@ -327,6 +337,10 @@ private:
         case 17:
             CloseAndReopenHelp();
             break;
+        case 20:
+        case 21:
+            PressAccessibly();
+            break;
         case 18:
             if (QWidget* window = AnyWindow()) {
                 Note("activate " + Name(window));
@@ -341,7 +355,7 @@ private:
     }
 
     void ActOnBox(QMessageBox& box) {
-        switch (Roll(8)) {
+        switch (Roll(Presses ? 10 : 8)) {
         case 0:
         case 1:
         case 2: {
@@ -363,6 +377,10 @@ private:
             break;
         case 6:
             ClickTurnButton(); // the box blocks it
+            break;
+        case 8:
+        case 9:
+            PressAccessibly(); // modality does not block it: the window must
             break;
         default:
             PressKey(AnyWindow()); // blocked unless it is the box
@@ -425,18 +443,27 @@ private:
         Find<QAction>(Main(), name)->trigger();
     }
 
-    // A menu opened by a click on its title and an item clicked in it, disabled or not.
-    void ClickThroughMenu() {
+    // A menu item or a turn button pressed as an assistive technology does, enabled or not; a
+    // button's press clicks it a moment later, maybe in another step.
+    void PressAccessibly() {
         if (Main() == nullptr) {
             return;
         }
-        QMenuBar* bar = Main()->menuBar();
-        const QList<QAction*> headers = bar->actions();
-        QAction* header = headers[Roll(headers.size())];
-        Note("click the menu " + header->text().toStdString());
-        MouseClick(Main()->windowHandle(),
-                   bar->mapTo(Main(), bar->actionGeometry(header).center()));
-        QPointer<QMenu> menu = header->menu();
+        std::vector<QObject*> controls = {Find<QPushButton>(Main(), "cmdLeft"),
+                                          Find<QPushButton>(Main(), "cmdRight")};
+        for (QAction* header : Main()->menuBar()->actions()) {
+            for (QAction* item : header->menu()->actions()) {
+                controls.push_back(item);
+            }
+        }
+        QObject* control = controls[static_cast<std::size_t>(Roll(controls.size()))];
+        Note("press " + control->objectName().toStdString() + " by its accessible action");
+        quibbit::PressAccessibly(control);
+    }
+
+    // A menu opened by a click on its title and an item clicked in it, disabled or not.
+    void ClickThroughMenu() {
+        QPointer<QMenu> menu = OpenMenu();
         if (menu == nullptr || !menu->isVisible() || menu->windowHandle() == nullptr) {
             return;
         }
@@ -444,6 +471,19 @@ private:
         QAction* item = items[Roll(items.size())];
         Note("click its item " + item->text().toStdString());
         MouseClick(menu->windowHandle(), menu->actionGeometry(item).center());
+    }
+
+    QMenu* OpenMenu() {
+        if (Main() == nullptr) {
+            return nullptr;
+        }
+        QMenuBar* bar = Main()->menuBar();
+        const QList<QAction*> headers = bar->actions();
+        QAction* header = headers[Roll(headers.size())];
+        Note("click the menu " + header->text().toStdString());
+        MouseClick(Main()->windowHandle(),
+                   bar->mapTo(Main(), bar->actionGeometry(header).center()));
+        return Main() != nullptr ? header->menu() : nullptr;
     }
 
     // Bursts note themselves once, not each tick.
@@ -604,7 +644,7 @@ private:
         Frozen frozen;
         frozen.Game = {state.HeadX,          state.HeadY,          state.Direction, state.KeyTaken,
                        state.SnakeLength,    state.MaxLength,      state.AppleX,    state.AppleY,
-                       state.PointsPerApple, state.GrowthPerApple, state.Crashed};
+                       state.PointsPerApple, state.GrowthPerApple, state.Crashed,   state.Paused};
         for (int slot = 0; slot <= state.SnakeLength && slot < TrailSlots; ++slot) {
             frozen.Body.emplace_back(state.TrailX[slot], state.TrailY[slot]);
         }
@@ -619,6 +659,9 @@ private:
                               QStringLiteral("mnuSpeed%1").arg(index).toLatin1().constData())
                     ->isChecked();
         }
+        frozen.PauseChecked = Find<QAction>(Main(), "mnuPause")->isChecked();
+        frozen.TurnsEnabled = {Find<QPushButton>(Main(), "cmdLeft")->isEnabled(),
+                               Find<QPushButton>(Main(), "cmdRight")->isEnabled()};
         frozen.HelpOpen = {Windows.Instructions() != nullptr, Windows.About() != nullptr};
         return frozen;
     }
@@ -878,6 +921,7 @@ private:
 
     std::mt19937 Generator;
     int StepsLeft;
+    bool Presses;
     QEventLoop Loop;
     fakes::ScriptedRandom Randoms;
     ProjectIdentity Identity;
@@ -908,13 +952,22 @@ std::optional<long> FromEnvironment(const char* name) {
 constexpr int StepsPerSession = 400;
 
 TEST(WindowFuzz, RandomSessionsKeepTheWindowsTrueToTheRules) {
-    // Besides a few small seeds, sessions that once failed: a bite on the cell the tail leaves
-    // at game over (401842220, 834883816), a key that closes the About window (725601202).
-    std::vector<unsigned> seeds = {1, 2, 3, 4, 5, 6, 401842220, 834883816, 725601202};
+    struct Session {
+        unsigned Seed;
+        bool Presses;
+    };
+    // Besides a few small seeds, sessions that once failed, played as they were found: a bite on
+    // the cell the tail leaves at game over (401842220, 834883816), a key that closes the About
+    // window (725601202), the main window deleted with a menu open while another window is about,
+    // its focus watch still connected (548397361).
+    std::vector<Session> fixed = {
+        {1, true}, {2, true},          {3, true},          {4, true},          {5, true},
+        {6, true}, {401842220, false}, {834883816, false}, {725601202, false}, {548397361, false}};
     const auto onlySeed = FromEnvironment("QUIBBIT_WINDOW_FUZZ_SEED");
     const auto seconds = FromEnvironment("QUIBBIT_WINDOW_FUZZ_SECONDS");
+    const bool presses = FromEnvironment("QUIBBIT_WINDOW_FUZZ_PRESSES").value_or(1) != 0;
     if (onlySeed) {
-        seeds = {static_cast<unsigned>(*onlySeed)};
+        fixed = {{static_cast<unsigned>(*onlySeed), presses}};
     }
     QElapsedTimer clock;
     clock.start();
@@ -926,21 +979,24 @@ TEST(WindowFuzz, RandomSessionsKeepTheWindowsTrueToTheRules) {
     int levelChanges = 0;
     int sessions = 0;
     for (std::size_t next = 0;; ++next) {
+        bool withPresses = presses;
         if (seconds && !onlySeed) {
             if (clock.elapsed() >= *seconds * 1000) {
                 break;
             }
             ++seed;
-        } else if (next >= seeds.size()) {
+        } else if (next >= fixed.size()) {
             break;
         } else {
-            seed = seeds[next];
+            seed = fixed[next].Seed;
+            withPresses = fixed[next].Presses;
         }
-        WindowFuzz session(seed, StepsPerSession);
+        WindowFuzz session(seed, StepsPerSession, withPresses);
         session.Run();
         ++sessions;
         ASSERT_EQ(session.Failure, "")
-            << "session " << seed << " (QUIBBIT_WINDOW_FUZZ_SEED=" << seed << ")";
+            << "session " << seed << " (QUIBBIT_WINDOW_FUZZ_SEED=" << seed
+            << (withPresses ? "" : " QUIBBIT_WINDOW_FUZZ_PRESSES=0") << ")";
         ticks += session.Ticks;
         boxes += session.BoxesSeen;
         gameOvers += session.GameOvers;

@@ -282,6 +282,21 @@ TEST_F(frmSnakeTest, PKeyPausesAndThePauseKeyGoesOnWithNoTurnQueuedBetween) {
     EXPECT_EQ(game.Direction, HeadingRight);
 }
 
+TEST_F(frmSnakeTest, HoldingPOrPausePausesOnceWhateverTheRepeats) {
+    for (const Qt::Key key : {Qt::Key_P, Qt::Key_Pause}) {
+        Find<QAction>("mnuNewGame")->trigger();
+        QTest::keyPress(Window, key);
+        for (int repeat = 0; repeat < 5; ++repeat) {
+            QKeyEvent held(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(Window, &held);
+        }
+        QTest::keyRelease(Window, key);
+
+        EXPECT_TRUE(Find<QAction>("mnuPause")->isChecked()) << key;
+        EXPECT_EQ(frmSnakePeer::Game(*Window).Paused, FlagSet) << key;
+    }
+}
+
 TEST_F(frmSnakeTest, GoingOnWaitsAWholeIntervalBeforeTheFirstTick) {
     Speed(2)->trigger(); // 170 ms
     Find<QAction>("mnuNewGame")->trigger();

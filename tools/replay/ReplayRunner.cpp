@@ -265,7 +265,10 @@ void ReplayRunner::Run(const ReplayScript& script, std::ostream& out) {
             throw ReplayError("event " + std::to_string(index) + " " + event.ToJson().dump() +
                               ": " + exhausted.what());
         }
-        out << Snapshot(event, window).dump() << '\n';
+        // Nothing more can be written once a write has failed: stop there, not at the end.
+        if (!(out << Snapshot(event, window).dump() << '\n')) {
+            return;
+        }
     }
 }
 

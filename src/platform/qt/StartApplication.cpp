@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <optional>
+#include <pthread.h>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -129,10 +130,44 @@ std::optional<std::string> LimitShortfall() {
     return std::nullopt;
 }
 
+// A thread's stack is sized from the stack limit as the process started, not as raised above:
+// under a small limit the toolkit's threads (its D-Bus connection's among them) overflow theirs.
+// Under a limit on the address space, stacks of the stack limit's size (8 MiB as a rule) leave no
+// room for the toolkit's threads, and its accessibility bridge then waits for ever on the D-Bus
+// thread it could not start: there they get this much, which is plenty.
+constexpr std::size_t ThreadStack = std::size_t{512} * 1024;
+
+// Gives every thread started from now on a stack of that much where the limits call for it; the
+// line to end with where that cannot be done.
+std::optional<std::string> ThreadStackShortfall() {
+    pthread_attr_t defaults;
+    if (pthread_getattr_default_np(&defaults) != 0) {
+        return std::nullopt;
+    }
+    std::size_t size = 0;
+    rlimit addressSpace{};
+    const bool limitedSpace =
+        getrlimit(RLIMIT_AS, &addressSpace) == 0 && addressSpace.rlim_cur != RLIM_INFINITY;
+    const bool resize = pthread_attr_getstacksize(&defaults, &size) == 0 &&
+                        (size < ThreadStack || (limitedSpace && size > ThreadStack));
+    const bool done = !resize || (pthread_attr_setstacksize(&defaults, ThreadStack) == 0 &&
+                                  pthread_setattr_default_np(&defaults) == 0);
+    pthread_attr_destroy(&defaults);
+    if (done) {
+        return std::nullopt;
+    }
+    return "quibbit: cannot start: threads get stacks of " + std::to_string(size / 1024) +
+           " KiB (ulimit -s), and the game needs " + std::to_string(ThreadStack / 1024) + " KiB";
+}
+
 } // namespace
 
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
-    if (const auto shortfall = LimitShortfall()) {
+    auto shortfall = LimitShortfall();
+    if (!shortfall) {
+        shortfall = ThreadStackShortfall();
+    }
+    if (shortfall) {
         std::fprintf(stderr, "%s\n", shortfall->c_str());
         std::exit(1);
     }

@@ -147,7 +147,11 @@ frmSnake::frmSnake(Random& randoms, QWidget* parent)
     Randoms.SeedRandomFromClock();
 }
 
-frmSnake::~frmSnake() = default;
+frmSnake::~frmSnake() {
+    // The base classes' destructors move the focus off the dying controls, which would reach
+    // the watch after this window is no longer one.
+    disconnect(FocusWatch);
+}
 
 QString frmSnake::BoardDescription() const {
     return QString::fromStdString(
@@ -224,6 +228,8 @@ void frmSnake::BuildMenus() {
     mnuPause->setEnabled(false);
     // The menu shows the first; the keyboard's own Pause key works too.
     mnuPause->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+    // A held key would toggle it at the keyboard's repeat rate, ending wherever the hold did.
+    mnuPause->setAutoRepeat(false);
     // Not saved, like every other choice: the events sound for everyone, the cues for steering
     // by ear start on when a screen reader listens.
     mnuSound = mnuFile->addAction(tr("&Sound"));
@@ -258,13 +264,26 @@ void frmSnake::BuildMenus() {
 
 void frmSnake::WireEvents() {
     GameControls& controls = Adapters->Controls;
+    // While a tick's box is up, from its opening to the tick going on, the window takes no
+    // input: an assistive technology's press or a queued event could reach it all the same.
     new KeyPreviewFilter(*this, [this](std::int16_t keyCode, std::int16_t shift) {
-        Steer([this, keyCode, shift] { SteerByKey(State, keyCode, shift); });
+        if (!Adapters->Messages.Showing()) {
+            Steer([this, keyCode, shift] { SteerByKey(State, keyCode, shift); });
+        }
     });
     new LatinShortcuts(*this);
     new ShortcutKeysToReader(*this, {mnuPause});
-    connect(cmdLeft, &QPushButton::clicked, this, [this] { Steer([this] { TurnLeft(State); }); });
-    connect(cmdRight, &QPushButton::clicked, this, [this] { Steer([this] { TurnRight(State); }); });
+    // An assistive technology's press clicks a button a moment later, when a pause, a box or
+    // the game's end may have come between.
+    const auto turnOnClick = [this](QPushButton* button, void (*turn)(GameState&)) {
+        connect(button, &QPushButton::clicked, this, [this, button, turn] {
+            if (button->isEnabled() && !Adapters->Messages.Showing()) {
+                Steer([this, turn] { turn(State); });
+            }
+        });
+    };
+    turnOnClick(cmdLeft, &TurnLeft);
+    turnOnClick(cmdRight, &TurnRight);
     tmrMove->ConnectTick(this, [this, &controls] {
         // The state is kept for the sounds only while Sound is on.
         std::unique_ptr<GameState> before;
@@ -310,7 +329,7 @@ void frmSnake::WireEvents() {
     for (int index = 0; index < SpeedItemCount; ++index) {
         connect(mnuSpeed[index], &QAction::triggered, this, [this, index] { OnSpeedItem(index); });
     }
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
+    FocusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now != nullptr && centralWidget()->isAncestorOf(now)) {
             LastClientFocus = now;
         }

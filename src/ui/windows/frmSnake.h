@@ -74,6 +74,7 @@ private:
     // The control below the menu bar that last had the keyboard, given back when the window
     // comes back with the focus stranded on the menu bar.
     QPointer<QWidget> LastClientFocus;
+    QMetaObject::Connection FocusWatch;
 
     Random& Randoms;
     GameState State;
