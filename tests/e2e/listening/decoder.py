@@ -154,9 +154,13 @@ class Listener:
         self.previous = [0.0, 0.0]
         self.last_onset = -MIN_ONSET_GAP
         self.pending = []
+        self.partial = b""  # the start of a frame that the next read completes
 
     def feed(self, data):
-        frames = np.frombuffer(data, dtype="<i2").reshape(-1, 2) / 32768.0
+        data = self.partial + data
+        whole = len(data) - len(data) % 4
+        self.partial = data[whole:]
+        frames = np.frombuffer(data[:whole], dtype="<i2").reshape(-1, 2) / 32768.0
         self.samples = np.concatenate([self.samples, frames])
         end = self.start + len(self.samples)
         while self.scanned + BLOCK <= end:

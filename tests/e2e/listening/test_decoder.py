@@ -96,7 +96,7 @@ class StreamTest(unittest.TestCase):
         track = synth.mix(0.6, *[(0.02 + i * interval, synth.beacon(*place))
                                  for i, place in enumerate(places)])
         data = synth.to_s16(track)
-        for chunk in (4, 1000, 4800):  # bytes: one frame, odd sizes, 25 ms
+        for chunk in (4, 1001, 4800):  # bytes: one frame, cut frames, 25 ms
             with self.subTest(chunk=chunk):
                 listener = decoder.Listener()
                 heard = []

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The listening bot beside the sighted bot and random keys, each playing the real game for a
+# set time at each speed, one after another in one session: a private Xvfb, a private
+# accessibility bus (the harness reads the counters there) and a private PulseAudio whose only
+# sink is a null sink, recorded from its monitor.
+#
+# Usage: listening-bot.sh GAME CLOSE_WINDOW
+# QUIBBIT_LISTEN_SECONDS  time per bot and speed (default 40)
+# QUIBBIT_LISTEN_SPEEDS   default "slow medium"
+# QUIBBIT_LISTEN_BOTS     default "listening sighted random"
+# QUIBBIT_LISTEN_REPORT   a file to write the table of figures to
+# QUIBBIT_LISTEN_CHECK    1: fail unless the listening bot meets its goal at each speed
+set -euo pipefail
+
+if [[ -z ${QUIBBIT_LISTEN_SESSION:-} ]]; then
+    command -v dbus-run-session >/dev/null ||
+        { echo "FAIL: expected dbus-run-session on PATH (scripts/install-deps)" >&2; exit 1; }
+    QUIBBIT_LISTEN_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
+readonly bus_launcher=/usr/libexec/at-spi-bus-launcher
+readonly python=/usr/bin/python3
+here=$(dirname "${BASH_SOURCE[0]}")
+seconds=${QUIBBIT_LISTEN_SECONDS:-40}
+read -r -a speeds <<<"${QUIBBIT_LISTEN_SPEEDS:-slow medium}"
+read -r -a bots <<<"${QUIBBIT_LISTEN_BOTS:-listening sighted random}"
+
+# shellcheck source-path=SCRIPTDIR source=x-session.sh
+source "$here/x-session.sh"
+take_arguments game close_window -- "$@"
+
+launcher_pid=""
+pulse_pid=""
+end_listen_session() {
+    end_processes "$game_pid"
+    game_pid=""
+    end_processes "$launcher_pid" "$pulse_pid"
+    cleanup
+}
+trap end_listen_session EXIT
+
+for tool in pulseaudio pactl parec "$bus_launcher"; do
+    command -v "$tool" >/dev/null || fail "expected '$tool' (scripts/install-deps)"
+done
+"$python" -c 'import numpy, pyatspi, Xlib' 2>/dev/null ||
+    fail "expected $python to import numpy, pyatspi and Xlib (scripts/install-deps)"
+
+start_session
+export HOME=$XDG_RUNTIME_DIR
+"$bus_launcher" --launch-immediately >"$work/bus-launcher.log" 2>&1 &
+launcher_pid=$!
+bus_ready() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1
+}
+poll 10 bus_ready || fail "expected the accessibility bus launcher to answer within 10 s"
+
+# No sound card: a null sink, and no other module that would look for hardware.
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+    --load="module-null-sink sink_name=rec" --load=module-native-protocol-unix \
+    >"$work/pulseaudio.log" 2>&1 &
+pulse_pid=$!
+poll 10 pactl info >/dev/null 2>&1 || fail "expected PulseAudio to answer within 10 s"
+pactl set-default-sink rec
+pactl set-sink-volume rec 100%
+
+# As with a screen reader running, which is also what turns the cues on.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+results=()
+for speed in "${speeds[@]}"; do
+    for bot in "${bots[@]}"; do
+        run_game "$game"
+        result=$work/$bot-$speed.json
+        "$python" "$here/listening-bot.py" "$window" "$bot" "$speed" "$seconds" "$result" \
+            >"$work/$bot-$speed.log" 2>&1 || {
+            cat "$work/$bot-$speed.log" >&2
+            fail "expected the $bot bot to play $seconds s at $speed"
+        }
+        tail -n1 "$work/$bot-$speed.log"
+        results+=("$result")
+        "$close_window" "$window" || fail "expected to close the game's window"
+        expect_clean_exit 10 "closing its window"
+    done
+done
+
+"$python" "$here/listening/figures.py" "${results[@]}" | tee "$work/figures.md"
+if [[ -n ${QUIBBIT_LISTEN_REPORT:-} ]]; then
+    cp "$work/figures.md" "$QUIBBIT_LISTEN_REPORT"
+fi
+if [[ ${QUIBBIT_LISTEN_CHECK:-0} == 1 ]]; then
+    "$python" "$here/listening/figures.py" --check "${results[@]}" >/dev/null ||
+        fail "expected the listening bot to meet its goal"
+fi
+echo "PASS: ${bots[*]} played ${speeds[*]} for $seconds s each"

@@ -1,0 +1,234 @@
+"""The listening bot: plays from the recorded sound alone.
+
+It keeps the board in its head the way a blind player does: every board starts with the snake
+on the start cell heading down, each tick moves it one cell, and the bot knows which turns it
+asked for. The beacon's pan, pitch and timbre give the apple's place in the snake's own frame;
+read against that picture, every beacon also tells whether a turn it asked for came in time.
+Where the snake eats, the head stands on the apple, which ties the picture to the board again.
+The danger buzz and the side tocks overrule the picture when they disagree with it."""
+import os
+import subprocess
+import threading
+from collections import Counter, deque
+
+import numpy as np
+
+from listening import cues, decoder, planner
+
+RECORD_COMMAND = ["parec", "--device=rec.monitor", "--raw", "--format=s16le",
+                  f"--rate={cues.RATE}", "--channels=2", "--latency-msec=5"]
+DISTANCE_SPREAD = 0.7
+PAN_SPREAD = 0.08
+TIMBRE_COST = 6.0
+# Events of one sound heard again from a later onset within this time are the same event.
+SAME_EVENT_SECONDS = 0.5
+APPLES_PER_LEVEL = 25
+START_GROWTH = 3
+GROWTH_STEP = 2
+START_LENGTH = 5
+
+_COLUMNS, _ROWS = np.meshgrid(np.arange(planner.COLUMNS), np.arange(planner.ROWS), indexing="ij")
+_INSIDE = ((_COLUMNS >= 1) & (_ROWS >= 1) & (_COLUMNS < planner.COLUMNS)
+           & (_ROWS < planner.ROWS))
+
+
+def _cost(hearing, ahead, right):
+    """How badly the apple at (ahead, right) explains the beacon heard; works on arrays."""
+    distance = np.abs(ahead) + np.abs(right)
+    hypot = np.hypot(ahead, right)
+    pan = np.where(hypot > 0, right / np.where(hypot > 0, hypot, 1), 0.0)
+    behind = ahead < 0
+    return (((distance - hearing.distance) / DISTANCE_SPREAD) ** 2
+            + ((pan - hearing.pan) / PAN_SPREAD) ** 2
+            + np.where(behind != hearing.behind, TIMBRE_COST, 0.0))
+
+
+class ListeningBot:
+    name = "listening"
+
+    def __init__(self, keys, speed):
+        self.keys = keys
+        self.speed = speed
+        self.ready = threading.Event()
+        self.listener = decoder.Listener()
+        self.counts = Counter()
+        self.new_game()
+
+    # --- The picture of the board -------------------------------------------------------
+    def new_game(self):
+        self.level = 1
+        self.growth = START_GROWTH
+        self.apples_in_level = 0
+        self.last_event = {}
+        self.new_board()
+
+    def new_board(self):
+        self.head = planner.START
+        self.heading = planner.START_HEADING
+        self.trail = deque([planner.START])
+        self.max_length = START_LENGTH
+        self.apple_cost = np.zeros((planner.COLUMNS, planner.ROWS))
+        self.pending = None  # (turn, beacons since it was sent)
+        self.last_beacon = None
+
+    def interval(self):
+        return cues.interval_ms(self.speed, self.level) / 1000
+
+    def apple(self):
+        cost = np.where(_INSIDE, self.apple_cost, np.inf)
+        for cell in self.trail:
+            cost[cell] = np.inf
+        index = np.unravel_index(np.argmin(cost), cost.shape)
+        return int(index[0]), int(index[1])
+
+    def _apple_costs(self, hearing, head, heading):
+        fx, fy = planner.STEPS[heading]
+        rx, ry = planner.STEPS[(heading + 1) % 4]
+        dx, dy = _COLUMNS - head[0], _ROWS - head[1]
+        return _cost(hearing, dx * fx + dy * fy, dx * rx + dy * ry)
+
+    def _paths(self, ticks):
+        """Each way the last ticks may have gone: (cells entered, heading, turn came in)."""
+        turn = self.pending[0] if self.pending else None
+        options = []
+        for turn_before in ([None] + list(range(ticks)) if turn is not None else [None]):
+            head, heading, cells = self.head, self.heading, []
+            for tick in range(ticks):
+                if tick == turn_before:
+                    heading = planner.turned(heading, turn)
+                head = planner.step(head, heading)
+                cells.append(head)
+            options.append((cells, heading, turn_before is not None))
+        return options
+
+    def _advance(self, hearing, ticks, ate):
+        """Moves the picture on by the ticks the beacon followed, the likeliest way."""
+        had_apple = self.apple_cost.any()
+        old_apple = self.apple() if had_apple else None
+        best = None
+        for cells, heading, turned in self._paths(ticks):
+            if not all(planner.inside(cell) for cell in cells):
+                continue
+            cost = 0.0 if turned else 0.5  # a key sent after a beacon usually beats the tick
+            if had_apple and not ate:
+                cost += float(self._apple_costs(hearing, cells[-1], heading)[old_apple])
+            if ate and old_apple is not None and cells[-1] != old_apple:
+                cost += 25.0
+            if best is None or cost < best[0]:
+                best = (cost, cells, heading, turned)
+        if best is None:
+            self.counts["impossible_moves"] += 1
+            return
+        _, cells, self.heading, turned = best
+        if ate and old_apple is not None and cells[-1] != old_apple:
+            self.counts["meal_off_picture"] += 1
+        for cell in cells:
+            self.trail.appendleft(cell)
+            while len(self.trail) > self.max_length + 1:
+                self.trail.pop()
+        self.head = cells[-1]
+        if turned or (self.pending and self.pending[1] >= 1):
+            self.pending = None
+        elif self.pending:
+            self.pending = (self.pending[0], self.pending[1] + 1)
+
+    def _once(self, event, seconds):
+        last = self.last_event.get(event)
+        self.last_event[event] = seconds
+        return last is None or seconds - last > SAME_EVENT_SECONDS
+
+    def hear(self, hearing):
+        """Takes in one onset's hearing; returns the turn to make now."""
+        events = hearing.events
+        if "game_over" in events and self._once("game_over", hearing.seconds):
+            self.counts["games_over"] += 1
+            self.new_game()
+            return planner.STRAIGHT
+        crash = ("bite" in events or ("noise" in events and not hearing.beacon))
+        if crash:
+            if self._once("crash", hearing.seconds):
+                self.counts["crashes_heard"] += 1
+                self.new_board()
+            return planner.STRAIGHT
+        ate = "apple" in events and self._once("apple", hearing.seconds)
+        level_up = False
+        if ate:
+            self.counts["apples_heard"] += 1
+            self.apples_in_level += 1
+            level_up = self.apples_in_level >= APPLES_PER_LEVEL
+        if level_up:
+            self.last_event["level"] = hearing.seconds
+        elif "level" in events and self._once("level", hearing.seconds):
+            level_up = True  # the last apple's notes went unheard
+        if not hearing.beacon:
+            return planner.STRAIGHT
+        self.counts["beacons"] += 1
+
+        if level_up:
+            # The level's last apple resets the board within the tick: the beacon after it
+            # already hears the snake on the start cell.
+            self.level += 1
+            self.growth += GROWTH_STEP
+            self.apples_in_level = 0
+            self.new_board()
+        else:
+            every = cues.beacon_every_ticks(cues.interval_ms(self.speed, self.level))
+            if self.last_beacon is None:
+                ticks = every
+            else:
+                ticks = max(every, round((hearing.seconds - self.last_beacon) / self.interval()))
+            self._advance(hearing, ticks, ate)
+            if ate:
+                self.max_length += self.growth
+                self.apple_cost[:] = 0
+        self.last_beacon = hearing.seconds
+        self.apple_cost += self._apple_costs(hearing, self.head, self.heading)
+        return self.decide(hearing)
+
+    def decide(self, hearing):
+        if self.pending:
+            return planner.STRAIGHT  # one key a tick; the game would drop a second
+        blocked = set(list(self.trail)[1:])
+        ahead = planner.step(self.head, self.heading)
+        if hearing.buzz_cells == 1:
+            blocked.add(ahead)
+        if hearing.buzz_cells:
+            self.counts["buzzes"] += 1
+            if self._first_blocked_ahead(blocked) != hearing.buzz_cells:
+                self.counts["buzz_off_picture"] += 1
+        for side, heard in ((planner.LEFT, hearing.blocked_left),
+                            (planner.RIGHT, hearing.blocked_right)):
+            if heard:
+                blocked.add(planner.step(self.head, planner.turned(self.heading, side)))
+        turn = planner.choose_turn(self.head, self.heading, blocked, self.apple(),
+                                   len(self.trail))
+        if turn != planner.STRAIGHT:
+            self.pending = (turn, 0)
+        return turn
+
+    def _first_blocked_ahead(self, blocked):
+        cell = self.head
+        for cells in range(1, 4):
+            cell = planner.step(cell, self.heading)
+            if not planner.inside(cell) or cell in blocked:
+                return cells
+        return 0
+
+    # --- Listening --------------------------------------------------------------------
+    def run(self, stop):
+        recorder = subprocess.Popen(RECORD_COMMAND, stdout=subprocess.PIPE)
+        try:
+            self.ready.set()
+            descriptor = recorder.stdout.fileno()
+            while not stop.is_set():
+                data = os.read(descriptor, 4096)
+                if not data:
+                    break
+                for hearing in self.listener.feed(data):
+                    self.keys.turn(self.hear(hearing))
+        finally:
+            recorder.terminate()
+            recorder.wait()
+
+    def figures(self):
+        return {"heard": dict(self.counts)}
