@@ -26,7 +26,7 @@ BEHIND_MIN_RATIO = 0.16
 NOISE_MIN = cues.db_to_gain(-34)
 NOISE_BAND_HZ = 3000.0
 # Below this gap two frequencies cannot be told apart in one window.
-RESOLVABLE_HZ = 12.0
+RESOLVABLE_HZ = 30.0
 
 SAWTOOTH_FUNDAMENTAL = 2 / np.pi
 TRIANGLE_FUNDAMENTAL = 8 / np.pi**2
@@ -36,8 +36,8 @@ BUZZ_HARMONICS = [cues.BUZZ_HZ * n for n in range(1, 12)]
 TOCK_HARMONICS = [cues.TOCK_HZ * n for n in (1, 3, 5)]
 EVENT_TABLES = {"apple": cues.APPLE_NOTES, "bite": cues.BITE_NOTES, "level": cues.LEVEL_NOTES,
                 "game_over": cues.GAME_OVER_NOTES}
-EVENT_HZ = sorted({hz for table in EVENT_TABLES.values() for hz, _ in table})
-KNOWN_HZ = sorted(set(BUZZ_HARMONICS + TOCK_HARMONICS + EVENT_HZ))
+DANGER_HZ = sorted(set(BUZZ_HARMONICS + TOCK_HARMONICS))
+SPECTRUM_SIZE = 8192
 
 
 @dataclass
@@ -49,6 +49,8 @@ class Hearing:
     distance: float = 0.0
     pan: float = 0.0
     behind: bool = False
+    # False when another tone lies too close in pitch for the beacon to be read cleanly.
+    clear: bool = True
     buzz_cells: int = 0
     blocked_left: bool = False
     blocked_right: bool = False
@@ -76,7 +78,7 @@ def _fit(window, frequencies):
 
 def _spectrum_peak(signal, low, high):
     """The strongest frequency of a mono signal between low and high, refined between bins."""
-    size = 8192
+    size = SPECTRUM_SIZE
     spectrum = np.abs(np.fft.rfft(signal * np.hanning(len(signal)), size))
     hz = np.fft.rfftfreq(size, 1 / cues.RATE)
     band = np.nonzero((hz >= low) & (hz <= high))[0]
@@ -91,15 +93,20 @@ def _spectrum_peak(signal, low, high):
 def analyse(window, seconds=0.0):
     """What a stereo window (samples x 2, full scale 1.0) starting just after an onset holds."""
     hearing = Hearing(seconds)
-    known, _ = _fit(window, KNOWN_HZ)
-    level = dict(zip(KNOWN_HZ, known))
+    known, _ = _fit(window, DANGER_HZ)
+    level = dict(zip(DANGER_HZ, known))
     present = []
 
-    # Events are centred and louder in each channel than a beacon can be in either.
+    # Events are centred and louder in each channel than a beacon can be in either. Their
+    # first notes are read from the spectrum rather than the fit, which a beacon close in
+    # pitch would throw.
+    spectrum = np.abs(np.fft.rfft(window * np.hanning(len(window))[:, None], SPECTRUM_SIZE,
+                                  axis=0)) * 4 / len(window)
     for name, table in EVENT_TABLES.items():
-        if any(min(level[hz]) >= EVENT_MIN for hz, _ in table):
-            hearing.events.add(name)
-            present += [hz for hz, _ in table]
+        for hz, _ in table:
+            if min(spectrum[int(round(hz * SPECTRUM_SIZE / cues.RATE))]) >= EVENT_MIN:
+                hearing.events.add(name)
+                present.append(hz)
 
     buzz = min(level[cues.BUZZ_HZ]) / SAWTOOTH_FUNDAMENTAL
     if buzz >= BUZZ_MIN:
@@ -117,18 +124,19 @@ def analyse(window, seconds=0.0):
 
     present = sorted(set(present))
     _, residual = _fit(window, present)
-    noise = np.sqrt(2 * np.mean(_highpass(residual.sum(axis=1) / 2) ** 2))
-    if noise >= NOISE_MIN:
-        hearing.events.add("noise")
-
     hz = _spectrum_peak(residual.sum(axis=1), *BEACON_BAND)
     others = [f for f in present if abs(f - hz) >= RESOLVABLE_HZ]
     tones = [hz] + [hz * n for n, _ in cues.BEHIND_HARMONICS]
-    amplitudes, _ = _fit(window, tones + others)
+    amplitudes, residual = _fit(window, tones + others)
+    # What no tone explains, above the beacon's own band: the noise of a crash.
+    noise = np.sqrt(2 * np.mean(_highpass(residual.sum(axis=1) / 2) ** 2))
+    if noise >= NOISE_MIN:
+        hearing.events.add("noise")
     left, right = amplitudes[0]
     if max(left, right) < BEACON_MIN:
         return hearing
     hearing.beacon_hz = hz
+    hearing.clear = len(others) == len(present)
     hearing.distance = cues.distance_from_hz(hz)
     hearing.pan = cues.pan_from_gains(left, right)
     strength = np.hypot(left, right)

@@ -20,6 +20,8 @@ RECORD_COMMAND = ["parec", "--device=rec.monitor", "--raw", "--format=s16le",
 DISTANCE_SPREAD = 0.7
 PAN_SPREAD = 0.08
 TIMBRE_COST = 6.0
+# Each beacon counts for less as newer ones come, so that one misheard fades.
+APPLE_MEMORY = 0.85
 # Events of one sound heard again from a later onset within this time are the same event.
 SAME_EVENT_SECONDS = 0.5
 APPLES_PER_LEVEL = 25
@@ -77,7 +79,8 @@ class ListeningBot:
     def apple(self):
         cost = np.where(_INSIDE, self.apple_cost, np.inf)
         for cell in self.trail:
-            cost[cell] = np.inf
+            if planner.inside(cell):
+                cost[cell] = np.inf
         index = np.unravel_index(np.argmin(cost), cost.shape)
         return int(index[0]), int(index[1])
 
@@ -110,8 +113,10 @@ class ListeningBot:
             if not all(planner.inside(cell) for cell in cells):
                 continue
             cost = 0.0 if turned else 0.5  # a key sent after a beacon usually beats the tick
-            if had_apple and not ate:
-                cost += float(self._apple_costs(hearing, cells[-1], heading)[old_apple])
+            if had_apple and not ate and hearing.clear:
+                # The apple stays put: the way that lets one cell explain every beacon so far.
+                joint = self.apple_cost + self._apple_costs(hearing, cells[-1], heading)
+                cost += float(np.min(np.where(_INSIDE, joint, np.inf)))
             if ate and old_apple is not None and cells[-1] != old_apple:
                 cost += 25.0
             if best is None or cost < best[0]:
@@ -182,8 +187,34 @@ class ListeningBot:
                 self.max_length += self.growth
                 self.apple_cost[:] = 0
         self.last_beacon = hearing.seconds
-        self.apple_cost += self._apple_costs(hearing, self.head, self.heading)
+        if hearing.clear:
+            self.apple_cost *= APPLE_MEMORY
+            self.apple_cost += self._apple_costs(hearing, self.head, self.heading)
+        self._place_by_danger(hearing)
         return self.decide(hearing)
+
+    def _place_by_danger(self, hearing):
+        """A buzz with nothing of the trail ahead in the picture is a wall that far ahead:
+        where the picture has the wall elsewhere, the picture has drifted along the heading."""
+        if not hearing.buzz_cells:
+            return
+        trail = set(list(self.trail)[1:])
+        cell, wall = self.head, None
+        for cells in range(1, planner.COLUMNS):
+            cell = planner.step(cell, self.heading)
+            if cell in trail:
+                return
+            if not planner.inside(cell):
+                wall = cells
+                break
+        if wall is None or wall == hearing.buzz_cells or abs(wall - hearing.buzz_cells) > 2:
+            return
+        self.counts["placed_by_wall"] += 1
+        shift = wall - hearing.buzz_cells
+        fx, fy = planner.STEPS[self.heading]
+        self.trail = deque((x + fx * shift, y + fy * shift) for x, y in self.trail)
+        self.head = self.trail[0]
+        self.apple_cost[:] = 0
 
     def decide(self, hearing):
         if self.pending:
