@@ -85,7 +85,7 @@ done
 
 "$python" "$here/listening/figures.py" "${results[@]}" | tee "$work/figures.md"
 if [[ -n ${QUIBBIT_LISTEN_REPORT:-} ]]; then
-    cp "$work/figures.md" "$QUIBBIT_LISTEN_REPORT"
+    "$python" "$here/listening/figures.py" --document "${results[@]}" >"$QUIBBIT_LISTEN_REPORT"
 fi
 if [[ ${QUIBBIT_LISTEN_CHECK:-0} == 1 ]]; then
     "$python" "$here/listening/figures.py" --check "${results[@]}" >/dev/null ||

@@ -1,8 +1,10 @@
 """The figures of a series of runs, side by side, and the listening bot's goal.
 
-Usage: figures.py [--check] RUN.json... (the JSON files listening-bot.py writes); prints a
-Markdown table; with --check, exits 1 when the listening bot eats fewer than half the apples a
-minute of the sighted bot at the same speed, or loses more than one life per ten apples."""
+Usage: figures.py [--check | --document] RUN.json... (the JSON files listening-bot.py writes);
+prints a Markdown table; with --document, a page around it; with --check, exits 1 when the
+listening bot eats fewer than half the apples a minute of the sighted bot at the same speed, or
+loses more than one life per ten apples."""
+import datetime
 import json
 import sys
 
@@ -65,14 +67,49 @@ def check(runs):
     return failures
 
 
+DOCUMENT = """# The listening bot
+
+Three players of the real game, one after another in one session (a private Xvfb, a private
+PulseAudio with a null sink, the game with its cues on as under a screen reader), each for the
+same time at each speed, and never pausing:
+
+- **listening**: hears the null sink's monitor (parec) and nothing else: the beacon's pan,
+  pitch and timbre give the apple's place in the snake's own frame; the danger buzz and the side
+  tocks, walls and trail ahead; the event sounds, an apple eaten, a crash, a new level. It keeps
+  the board in mind from those and from the turns it asked for, and steers by the same planner
+  as the sighted bot.
+- **sighted**: reads the board's pixels at every tick and steers by the planner.
+- **random**: a left or right turn, or none, about once a tick.
+
+The harness starts each game, closes the message boxes and reads the counters (over the
+accessibility bus) when a game ends and when the time is up; apples count every level's.
+Apples per game are per three lives lost, so that a game the time cut short counts for the lives
+it used; "–" where no life was lost. Measured {date} with `{command}`.
+
+{table}
+
+What the listening bot heard (per run): {heard}
+"""
+
+
+def document(runs):
+    seconds = max(run["seconds"] for run in runs)
+    heard = "; ".join(f"{run['speed']}: " + ", ".join(f"{k} {v}" for k, v in
+                                                      sorted(run.get("heard", {}).items()))
+                      for run in runs if run["bot"] == "listening")
+    return DOCUMENT.format(
+        date=datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC"),
+        command=f"make listen LISTEN_SECONDS={seconds:.0f}", table=table(runs), heard=heard)
+
+
 def main():
     arguments = sys.argv[1:]
     checking = "--check" in arguments
     runs = []
-    for path in (a for a in arguments if a != "--check"):
+    for path in (a for a in arguments if not a.startswith("--")):
         with open(path, encoding="utf-8") as file:
             runs.append(json.load(file))
-    print(table(runs))
+    print(document(runs) if "--document" in arguments else table(runs))
     if checking:
         failures = check(runs)
         for failure in failures:
