@@ -24,6 +24,8 @@ TIMBRE_COST = 6.0
 APPLE_MEMORY = 0.85
 # Events of one sound heard again from a later onset within this time are the same event.
 SAME_EVENT_SECONDS = 0.5
+# A beacon sooner than this many ticks after the last is the last one heard again.
+SAME_BEACON_TICKS = 0.6
 APPLES_PER_LEVEL = 25
 START_GROWTH = 3
 GROWTH_STEP = 2
@@ -166,6 +168,11 @@ class ListeningBot:
         elif "level" in events and self._once("level", hearing.seconds):
             level_up = True  # the last apple's notes went unheard
         if not hearing.beacon:
+            return planner.STRAIGHT
+        if (self.last_beacon is not None and not level_up
+                and hearing.seconds - self.last_beacon < SAME_BEACON_TICKS * self.interval()):
+            # The same beacon again, cut in two by a gap in the stream.
+            self.counts["beacons_again"] += 1
             return planner.STRAIGHT
         self.counts["beacons"] += 1
 
