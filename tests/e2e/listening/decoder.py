@@ -128,9 +128,10 @@ def analyse(window, seconds=0.0):
     others = [f for f in present if abs(f - hz) >= RESOLVABLE_HZ]
     tones = [hz] + [hz * n for n, _ in cues.BEHIND_HARMONICS]
     amplitudes, residual = _fit(window, tones + others)
-    # What no tone explains, above the beacon's own band: the noise of a crash.
-    noise = np.sqrt(2 * np.mean(_highpass(residual.sum(axis=1) / 2) ** 2))
-    if noise >= NOISE_MIN:
+    # What no tone explains, above the beacon's own band, in both ears: the noise of a crash
+    # (a turn's click is on one side only).
+    noise = np.sqrt(2 * np.mean(_highpass(residual) ** 2, axis=0))
+    if min(noise) >= NOISE_MIN:
         hearing.events.add("noise")
     left, right = amplitudes[0]
     if max(left, right) < BEACON_MIN:
@@ -145,10 +146,15 @@ def analyse(window, seconds=0.0):
     return hearing
 
 
+def _bandpass(signal, low, high):
+    spectrum = np.fft.rfft(signal, axis=0)
+    hz = np.fft.rfftfreq(len(signal), 1 / cues.RATE)
+    spectrum[(hz < low) | (hz > high)] = 0
+    return np.fft.irfft(spectrum, len(signal), axis=0)
+
+
 def _highpass(signal):
-    spectrum = np.fft.rfft(signal)
-    spectrum[np.fft.rfftfreq(len(signal), 1 / cues.RATE) < NOISE_BAND_HZ] = 0
-    return np.fft.irfft(spectrum, len(signal))
+    return _bandpass(signal, NOISE_BAND_HZ, cues.RATE / 2)
 
 
 class Listener:

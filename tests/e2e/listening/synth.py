@@ -52,12 +52,12 @@ def tock(side):
     return _stereo(wave, 1.0 if side == "left" else 0.0, 1.0 if side == "right" else 0.0)
 
 
-def click(side, seed=1):
+def click(side, seed=1, band=cues.CLICK_BAND_HZ):
     n = int(round(cues.CLICK_SECONDS * cues.RATE))
     noise = np.random.default_rng(seed).standard_normal(n * 4)
     spectrum = np.fft.rfft(noise)
     hz = np.fft.rfftfreq(len(noise), 1 / cues.RATE)
-    spectrum[(hz < cues.CLICK_BAND_HZ[0]) | (hz > cues.CLICK_BAND_HZ[1])] = 0
+    spectrum[(hz < band[0]) | (hz > band[1])] = 0
     wave = _faded(_peak(np.fft.irfft(spectrum, len(noise))[:n], cues.CLICK_DB), 0.002)
     return _stereo(wave, 1.0 if side == "left" else 0.0, 1.0 if side == "right" else 0.0)
 

@@ -43,9 +43,13 @@ class BeaconTest(unittest.TestCase):
     def test_silence_and_a_click_hold_no_beacon(self):
         listener = decoder.Listener()
         self.assertEqual(listener.feed(synth.to_s16(synth.mix(0.2))), [])
-        heard = hear(synth.click("left"))
-        self.assertFalse(heard.beacon)
-        self.assertEqual(heard.buzz_cells, 0)
+        # The click's band as agreed, and wider, reaching well into the beacon's.
+        for side, band in (("left", cues.CLICK_BAND_HZ), ("right", cues.CLICK_BAND_HZ),
+                           ("left", (800.0, 3200.0))):
+            with self.subTest(side=side, band=band):
+                heard = hear(synth.click(side, band=band))
+                self.assertFalse(heard.beacon)
+                self.assertEqual((heard.buzz_cells, heard.events), (0, set()))
 
 
 class DangerTest(unittest.TestCase):
