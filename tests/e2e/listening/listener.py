@@ -20,6 +20,11 @@ RECORD_COMMAND = ["parec", "--device=rec.monitor", "--raw", "--format=s16le",
 DISTANCE_SPREAD = 0.7
 PAN_SPREAD = 0.08
 TIMBRE_COST = 6.0
+DANGER_COST = 8.0
+# A pause between beacons this many ticks long or longer may be a message box.
+BOX_GAP_TICKS = 2.6
+# A picture that explains the beacons this badly is wrong.
+LOST_COST = 20.0
 # Each beacon counts for less as newer ones come, so that one misheard fades.
 APPLE_MEMORY = 0.85
 # Events of one sound heard again from a later onset within this time are the same event.
@@ -106,8 +111,21 @@ class ListeningBot:
             options.append((cells, heading, turn_before is not None))
         return options
 
-    def _advance(self, hearing, ticks, ate):
-        """Moves the picture on by the ticks the beacon followed, the likeliest way."""
+    def _advance(self, hearing, ticks, ate, gap):
+        """Moves the picture on by the ticks the beacon followed, the likeliest way. After a
+        gap as long as a message box makes, a picture that no longer explains the beacon
+        means a crash went unheard: the board started afresh."""
+        best = self._likeliest(hearing, ticks, ate)
+        if gap and (best is None or best[0] > LOST_COST):
+            self.counts["crashes_unheard"] += 1
+            self.new_board()
+            best = self._likeliest(hearing, 1, False)
+        if best is None:
+            self.counts["impossible_moves"] += 1
+            return
+        self._move(best, ate)
+
+    def _likeliest(self, hearing, ticks, ate):
         had_apple = self.apple_cost.any()
         old_apple = self.apple() if had_apple else None
         best = None
@@ -121,12 +139,16 @@ class ListeningBot:
                 cost += float(np.min(np.where(_INSIDE, joint, np.inf)))
             if ate and old_apple is not None and cells[-1] != old_apple:
                 cost += 25.0
+            # Walls and trail ahead as the buzz has them.
+            trail = set(self.trail) | set(cells[:-1])
+            if self._first_blocked_ahead(cells[-1], heading, trail) != hearing.buzz_cells:
+                cost += DANGER_COST
             if best is None or cost < best[0]:
-                best = (cost, cells, heading, turned)
-        if best is None:
-            self.counts["impossible_moves"] += 1
-            return
-        _, cells, self.heading, turned = best
+                best = (cost, cells, heading, turned, old_apple)
+        return best
+
+    def _move(self, best, ate):
+        _, cells, self.heading, turned, old_apple = best
         if ate and old_apple is not None and cells[-1] != old_apple:
             self.counts["meal_off_picture"] += 1
         for cell in cells:
@@ -185,11 +207,14 @@ class ListeningBot:
             self.new_board()
         else:
             every = cues.beacon_every_ticks(cues.interval_ms(self.speed, self.level))
+            gap = False
             if self.last_beacon is None:
                 ticks = every
             else:
-                ticks = max(every, round((hearing.seconds - self.last_beacon) / self.interval()))
-            self._advance(hearing, ticks, ate)
+                elapsed = (hearing.seconds - self.last_beacon) / self.interval()
+                ticks = max(every, round(elapsed))
+                gap = elapsed >= BOX_GAP_TICKS
+            self._advance(hearing, ticks, ate, gap)
             if ate:
                 self.max_length += self.growth
                 self.apple_cost[:] = 0
@@ -232,7 +257,7 @@ class ListeningBot:
             blocked.add(ahead)
         if hearing.buzz_cells:
             self.counts["buzzes"] += 1
-            if self._first_blocked_ahead(blocked) != hearing.buzz_cells:
+            if self._first_blocked_ahead(self.head, self.heading, blocked) != hearing.buzz_cells:
                 self.counts["buzz_off_picture"] += 1
         for side, heard in ((planner.LEFT, hearing.blocked_left),
                             (planner.RIGHT, hearing.blocked_right)):
@@ -244,10 +269,11 @@ class ListeningBot:
             self.pending = (turn, 0)
         return turn
 
-    def _first_blocked_ahead(self, blocked):
-        cell = self.head
+    @staticmethod
+    def _first_blocked_ahead(head, heading, blocked):
+        cell = head
         for cells in range(1, 4):
-            cell = planner.step(cell, self.heading)
+            cell = planner.step(cell, heading)
             if not planner.inside(cell) or cell in blocked:
                 return cells
         return 0

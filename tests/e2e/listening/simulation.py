@@ -9,8 +9,9 @@ from listening import cues, planner, synth
 
 
 class SimulatedGame:
-    def __init__(self, speed, seed):
+    def __init__(self, speed, seed, crash_sounds=True):
         self.speed = speed
+        self.crash_sounds = crash_sounds
         self.random = random.Random(seed)
         self.level = 1
         self.growth = 3
@@ -57,11 +58,11 @@ class SimulatedGame:
         if self.head in body:
             self.lives_lost += 1
             self.reset()
-            return [synth.notes(cues.BITE_NOTES)], True
+            return [synth.notes(cues.BITE_NOTES)] if self.crash_sounds else [], True
         if not planner.inside(self.head):
             self.lives_lost += 1
             self.reset()
-            return [synth.crash()], True
+            return [synth.crash()] if self.crash_sounds else [], True
         sounds = []
         if self.head == self.apple:
             self.apples += 1

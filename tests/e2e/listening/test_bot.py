@@ -23,9 +23,13 @@ class SimulatedGameTest(unittest.TestCase):
     def test_the_picture_follows_the_snake(self):
         # Keys that come late and beacons every second tick: the bot's picture of the head
         # still matches the game's at almost every beacon.
-        for level, key_delay in ((1, 0.010), (1, 0.100), (5, 0.010), (5, 0.060)):
-            with self.subTest(level=level, key_delay=key_delay):
-                game = simulation.SimulatedGame("medium", 5)
+        # Keys that never come and crashes that make no sound: the pause of the message box
+        # still tells the bot that the board started afresh.
+        for level, key_delay, crash_sounds in ((1, 0.010, True), (1, 0.100, True),
+                                               (5, 0.010, True), (5, 0.060, True),
+                                               (1, 99.0, False)):
+            with self.subTest(level=level, key_delay=key_delay, crash_sounds=crash_sounds):
+                game = simulation.SimulatedGame("medium", 5, crash_sounds)
                 game.level = level
                 bot = listener.ListeningBot(None, "medium")
                 bot.level = level
