@@ -135,6 +135,8 @@ def analyse(window, seconds=0.0):
         hearing.events.add("noise")
     left, right = amplitudes[0]
     if max(left, right) < BEACON_MIN:
+        if hearing.buzz_cells:
+            _beacon_on_a_harmonic(hearing, level)
         return hearing
     hearing.beacon_hz = hz
     hearing.clear = len(others) == len(present)
@@ -144,6 +146,24 @@ def analyse(window, seconds=0.0):
     third, fifth = (np.hypot(*amplitudes[i]) / strength for i in (1, 2))
     hearing.behind = bool(third >= BEHIND_MIN_RATIO or fifth >= BEHIND_MIN_RATIO * 0.6)
     return hearing
+
+
+def _beacon_on_a_harmonic(hearing, level):
+    """A beacon whose pitch falls on one of the buzz's harmonics hides in it; that harmonic then
+    stands out of the sawtooth's fall of 1/n. Its timbre cannot be heard there."""
+    fundamental = level[cues.BUZZ_HZ]
+    best = None
+    for n, hz in enumerate(BUZZ_HARMONICS, 1):
+        if BEACON_BAND[0] <= hz <= BEACON_BAND[1]:
+            excess = np.maximum(level[hz] - fundamental / n, 0.0)
+            if max(excess) >= BEACON_MIN and (best is None or max(excess) > max(best[1])):
+                best = (hz, excess)
+    if best is not None:
+        hz, (left, right) = best
+        hearing.beacon_hz = hz
+        hearing.clear = False
+        hearing.distance = cues.distance_from_hz(hz)
+        hearing.pan = cues.pan_from_gains(left, right)
 
 
 def _bandpass(signal, low, high):

@@ -27,8 +27,13 @@ BOX_GAP_TICKS = 2.6
 LOST_COST = 20.0
 # Each beacon counts for less as newer ones come, so that one misheard fades.
 APPLE_MEMORY = 0.85
-# Events of one sound heard again from a later onset within this time are the same event.
-SAME_EVENT_SECONDS = 0.5
+# An event heard again from a later onset while its sound can still be playing is the same.
+SAME_EVENT_SECONDS = {
+    "apple": sum(seconds for _, seconds in cues.APPLE_NOTES),
+    "level": sum(seconds for _, seconds in cues.LEVEL_NOTES),
+    "game_over": sum(seconds for _, seconds in cues.GAME_OVER_NOTES),
+    "crash": max(cues.CRASH_SECONDS, sum(seconds for _, seconds in cues.BITE_NOTES)),
+}
 # A beacon sooner than this many ticks after the last is the last one heard again.
 SAME_BEACON_TICKS = 0.6
 APPLES_PER_LEVEL = 25
@@ -79,11 +84,15 @@ class ListeningBot:
         self.apple_cost = np.zeros((planner.COLUMNS, planner.ROWS))
         self.pending = None  # (turn, beacons since it was sent)
         self.last_beacon = None
+        self.heard_crash = None  # "crash" or "game_over" until the next beacon
 
     def interval(self):
         return cues.interval_ms(self.speed, self.level) / 1000
 
     def apple(self):
+        """The likeliest cell of the apple, or None before a beacon was heard clearly."""
+        if not self.apple_cost.any():
+            return None
         cost = np.where(_INSIDE, self.apple_cost, np.inf)
         for cell in self.trail:
             if planner.inside(cell):
@@ -164,21 +173,18 @@ class ListeningBot:
     def _once(self, event, seconds):
         last = self.last_event.get(event)
         self.last_event[event] = seconds
-        return last is None or seconds - last > SAME_EVENT_SECONDS
+        return last is None or seconds - last > SAME_EVENT_SECONDS[event]
 
     def hear(self, hearing):
         """Takes in one onset's hearing; returns the turn to make now."""
         events = hearing.events
+        # A crash stops the game behind a message box, so it is believed only when the next
+        # beacon comes after such a pause: a crash's noise can be misheard in a busy tick.
         if "game_over" in events and self._once("game_over", hearing.seconds):
-            self.counts["games_over"] += 1
-            self.new_game()
-            return planner.STRAIGHT
-        crash = ("bite" in events or ("noise" in events and not hearing.beacon))
-        if crash:
-            if self._once("crash", hearing.seconds):
-                self.counts["crashes_heard"] += 1
-                self.new_board()
-            return planner.STRAIGHT
+            self.heard_crash = "game_over"
+        elif "bite" in events or ("noise" in events and not hearing.beacon):
+            if self._once("crash", hearing.seconds) and self.heard_crash is None:
+                self.heard_crash = "crash"
         ate = "apple" in events and self._once("apple", hearing.seconds)
         level_up = False
         if ate:
@@ -214,6 +220,14 @@ class ListeningBot:
                 elapsed = (hearing.seconds - self.last_beacon) / self.interval()
                 ticks = max(every, round(elapsed))
                 gap = elapsed >= BOX_GAP_TICKS
+            if gap and self.heard_crash:
+                self.counts[self.heard_crash + "_heard"] += 1
+                if self.heard_crash == "game_over":
+                    self.new_game()
+                else:
+                    self.new_board()
+                ticks, ate = every, False
+            self.heard_crash = None
             self._advance(hearing, ticks, ate, gap)
             if ate:
                 self.max_length += self.growth

@@ -64,7 +64,7 @@ def _search(start, blocked, goal, limit):
 
 def choose_turn(head, heading, blocked, apple, length):
     """STRAIGHT, LEFT or RIGHT for the next move. blocked: the cells the head must not enter;
-    length: the snake's length, the room it wants to keep."""
+    apple: None when not known; length: the snake's length, the room it wants to keep."""
     room_wanted = max(length + 2, 8)
     options = []
     for turn in (STRAIGHT, LEFT, RIGHT):

@@ -40,6 +40,18 @@ class BeaconTest(unittest.TestCase):
                 self.assertEqual((heard.buzz_cells, heard.blocked_left, heard.blocked_right),
                                  (1, True, True))
 
+    def test_beacon_on_a_harmonic_of_the_buzz(self):
+        # 31 cells away the beacon sounds at 898 Hz, on the buzz's sixth harmonic (900 Hz): it
+        # is still heard, with its distance and side, though not its timbre, and marked as
+        # read less well.
+        for ahead, right in ((20, 11), (-20, -11), (11, -20)):
+            with self.subTest(ahead=ahead, right=right):
+                heard = hear(synth.beacon(ahead, right), synth.buzz(1))
+                self.assertTrue(heard.beacon)
+                self.assertFalse(heard.clear)
+                self.assertAlmostEqual(heard.distance, 31, delta=0.7)
+                self.assertEqual(np.sign(heard.pan), np.sign(right))
+
     def test_silence_and_a_click_hold_no_beacon(self):
         listener = decoder.Listener()
         self.assertEqual(listener.feed(synth.to_s16(synth.mix(0.2))), [])
