@@ -6,7 +6,8 @@ all three, picks the speed, starts each game, closes the message boxes and reads
 for the figures, over the accessibility bus, only when a game ends and at the end of the run.
 
 Usage: listening-bot.py WINDOW_ID BOT SPEED SECONDS OUT.json
-BOT is listening, sighted or random; SPEED is slow or medium."""
+BOT is listening, sighted or random; SPEED is slow or medium. QUIBBIT_LISTEN_RECORDING names a
+file for the listening bot's raw recording."""
 import json
 import os
 import subprocess
@@ -142,7 +143,11 @@ def main():
     else:
         bot = ListeningBot(arrows, speed)
     stop = threading.Event()
-    thread = threading.Thread(target=bot.run, args=(stop,), daemon=True)
+    arguments = (stop,)
+    if bot_name == "listening" and os.environ.get("QUIBBIT_LISTEN_RECORDING"):
+        # The raw recording, to look at what the bot heard (16-bit stereo, 48 kHz).
+        arguments = (stop, open(os.environ["QUIBBIT_LISTEN_RECORDING"], "wb"))
+    thread = threading.Thread(target=bot.run, args=arguments, daemon=True)
     thread.start()
     if hasattr(bot, "ready"):
         wait_for("the bot to listen", bot.ready.is_set, 10)

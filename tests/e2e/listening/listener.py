@@ -293,7 +293,9 @@ class ListeningBot:
         return 0
 
     # --- Listening --------------------------------------------------------------------
-    def run(self, stop):
+    def run(self, stop, keep=None):
+        """Listens until stop is set; keep, a file open for writing bytes, gets the raw
+        recording (16-bit stereo at the cues' rate) for a look afterwards."""
         recorder = subprocess.Popen(RECORD_COMMAND, stdout=subprocess.PIPE)
         try:
             self.ready.set()
@@ -302,6 +304,8 @@ class ListeningBot:
                 data = os.read(descriptor, 4096)
                 if not data:
                     break
+                if keep is not None:
+                    keep.write(data)
                 for hearing in self.listener.feed(data):
                     self.keys.turn(self.hear(hearing))
         finally:
