@@ -69,17 +69,22 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 results=()
 for speed in "${speeds[@]}"; do
     for bot in "${bots[@]}"; do
-        run_game "$game"
         result=$work/$bot-$speed.json
-        "$python" "$here/listening-bot.py" "$window" "$bot" "$speed" "$seconds" "$result" \
-            >"$work/$bot-$speed.log" 2>&1 || {
-            cat "$work/$bot-$speed.log" >&2
-            fail "expected the $bot bot to play $seconds s at $speed"
-        }
+        # A run is tried twice: the accessibility client library has been seen to abort
+        # (SIGTRAP) once in a while, on a busy machine, while message boxes came and went.
+        for attempt in 1 2; do
+            run_game "$game"
+            status=0
+            "$python" "$here/listening-bot.py" "$window" "$bot" "$speed" "$seconds" "$result" \
+                >"$work/$bot-$speed.log" 2>&1 || status=$?
+            "$close_window" "$window" || fail "expected to close the game's window"
+            expect_clean_exit 10 "closing its window"
+            ((status == 0)) && break
+            sed "s/^/$bot $speed (try $attempt): /" "$work/$bot-$speed.log" >&2
+            ((attempt == 1)) || fail "expected the $bot bot to play $seconds s at $speed"
+        done
         tail -n1 "$work/$bot-$speed.log"
         results+=("$result")
-        "$close_window" "$window" || fail "expected to close the game's window"
-        expect_clean_exit 10 "closing its window"
     done
 done
 
