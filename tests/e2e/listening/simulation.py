@@ -140,3 +140,28 @@ def play_sighted(game, seconds):
         _, box = game.tick()
         ticks += game.interval() + (0.3 if box else 0.0)
     return game
+
+
+def series(seconds, seeds):
+    """The listening bot and the all-knowing bot on the stand-in, as runs figures.py reads."""
+    # Imported here: the bot's module imports nothing of this one, and the tests need neither.
+    from listening.listener import ListeningBot
+
+    runs = []
+    for speed in ("slow", "medium"):
+        for seed in seeds:
+            bot = ListeningBot(None, speed)
+            for name, game in (("listening", play(bot, SimulatedGame(speed, seed), seconds)),
+                               ("sighted", play_sighted(SimulatedGame(speed, seed), seconds))):
+                runs.append({"bot": name, "speed": speed, "seconds": seconds,
+                             "games": [{"apples": game.apples, "lives_lost": game.lives_lost,
+                                        "score": 0, "finished": False}]})
+    return runs
+
+
+if __name__ == "__main__":
+    import json
+    import sys
+
+    for run in series(float(sys.argv[1]), [int(seed) for seed in sys.argv[2:]]):
+        print(json.dumps(run))
