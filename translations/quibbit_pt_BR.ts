@@ -187,6 +187,10 @@
         <source>Written by the Quibbit developers. Quibbit is free: you may copy it and give it away to anyone, as long as you charge nothing for it.</source>
         <translation>Escrito pelos desenvolvedores do Quibbit. O Quibbit é livre: você pode copiá-lo e dá-lo a qualquer pessoa, desde que não cobre nada por ele.</translation>
     </message>
+    <message>
+        <source>Press P to pause and again to go on. While paused, have your screen reader read the board to hear where the snake and the apple are. With Sound cues checked in the File menu, a short tone on each move comes from the apple&apos;s side as the snake sees it: the left ear for the snake&apos;s left, both ears when the apple is straight ahead; it is higher the nearer the apple is, and rough when the apple is behind you, so turn twice. A low buzz warns of a wall or of your own body ahead, louder the nearer it is; a knock in one ear means that side is blocked too. A click sounds on each turn.</source>
+        <translation>Pressione P para pausar e de novo para continuar. Durante a pausa, peça ao seu leitor de tela que leia o tabuleiro para saber onde estão a cobra e a maçã. Com Dicas sonoras marcado no menu Arquivo, um som curto a cada movimento vem do lado da maçã como a cobra a vê: o ouvido esquerdo para a esquerda da cobra, os dois ouvidos quando a maçã está bem à frente; ele é mais agudo quanto mais perto a maçã está, e áspero quando a maçã está atrás de você, então vire duas vezes. Um zumbido grave avisa de uma parede ou do seu próprio corpo à frente, mais alto quanto mais perto; uma batida em um ouvido quer dizer que aquele lado também está bloqueado. Cada curva soa com um clique.</translation>
+    </message>
 </context>
 <context>
     <name>quibbit::HelpWindow</name>
@@ -283,6 +287,14 @@
     <message>
         <source>&amp;Pause</source>
         <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Som</translation>
+    </message>
+    <message>
+        <source>Sound &amp;cues</source>
+        <translation>&amp;Dicas sonoras</translation>
     </message>
 </context>
 </TS>

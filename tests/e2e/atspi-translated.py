@@ -72,8 +72,8 @@ frame = wait_for("the main window", lambda: window_of(app, WINDOW_ROLES, snake("
 # --- Menus, captions and names ---------------------------------------------------------------
 if snake("&New Game") == "New Game":
     fail(f"expected quibbit_{language}.ts to translate the menus")
-for caption in ("&File", "&New Game", "&Speed", "&Fast", "&Medium", "&Slow", "&Help",
-                "&Instructions", "&About"):
+for caption in ("&File", "&New Game", "&Sound", "Sound &cues", "&Speed", "&Fast", "&Medium",
+                "&Slow", "&Help", "&Instructions", "&About"):
     if find(frame, MENU_ROLES, snake(caption)) is None:
         fail(f"expected the menu caption {snake(caption)!r} for {caption!r}")
 for caption in ("Apples:", "Lives:", "Score:"):
@@ -135,7 +135,8 @@ label = find(instructions, (pyatspi.ROLE_LABEL,), prefix=tr(
 if label is None:
     fail("expected the instructions' first passage translated")
 passages = [part for part in re.split(r" {2,}|\n", label.name) if part.strip()]
-expect("the number of passages", len(passages), 5)
+# The five shown, then the one for a listening player.
+expect("the number of passages", len(passages), 6)
 for passage in passages:
     if passage not in catalogue.values():
         fail(f"expected each passage from the translation, read {passage!r}")

@@ -248,7 +248,8 @@ step("P, P, P", mark)
 mark = len(spoken())
 key("F1")
 wait_to_hear("the instructions and their button",
-             r"Instructions dialog You are a snake .*at a higher speed\. OK push button", mark)
+             r"Instructions dialog You are a snake .*at a higher speed\. Press P to pause"
+             r".*A click sounds on each turn\. OK push button", mark)
 lines = [line.strip() for line in spoken()[mark:].splitlines()]
 for passage in ("You have three lives.",
                 "Running into yourself or a wall will kill you."):
@@ -258,14 +259,16 @@ if "  " in spoken()[mark:]:
     fail("expected no runs of spaces in the spoken instructions")
 instructions = find(application(), pyatspi.ROLE_DIALOG, "Instructions")
 text = find(instructions, pyatspi.ROLE_STATIC) or find(instructions, pyatspi.ROLE_LABEL)
-if text is None or text.name.count("\n") != 4:
-    fail(f"expected the instructions' five passages a line each: {text and text.name!r}")
+if text is None or text.name.count("\n") != 5:
+    fail(f"expected the instructions' six passages a line each: {text and text.name!r}")
 step("F1", mark)
 
 # Flat review steps through the instructions a passage at a time, from the OK button upwards.
-LAST_PASSAGES = ("You will get more points for each apple if you play at a higher speed.",
+# The passage for a listening player, read but not shown, comes last.
+LAST_PASSAGES = ("Press P to pause and again to go on.",
+                 "You will get more points for each apple if you play at a higher speed.",
                  "You have three lives.", "Every time you reach 25 apples")
-for passage in LAST_PASSAGES[:2]:
+for passage in LAST_PASSAGES[:3]:
     mark = len(spoken())
     key("KP_Home")  # flat review: the line above
     wait_to_hear(f"the passage '{passage}'", re.escape(passage), mark, 10)

@@ -20,20 +20,6 @@ start_game
 # shot NAME: the main window as NAME.png.
 shot() { import -window "$window" "$work/$1.png"; }
 
-# measure NAME COLOUR: sets count and the bounding box (box_x box_y box_w box_h) of COLOUR.
-measure() {
-    local result
-    count=0 box_w=0 box_h=0 box_x=0 box_y=0
-    result=$(convert "$work/$1.png" -fill black +opaque "$2" -fill white -opaque "$2" \
-        -precision 12 -format '%[fx:round(mean*w*h)] %@' info: 2>>"$work/convert.log") || return 1
-    [[ ${result%% *} =~ ^[0-9]+$ ]] || return 1
-    count=${result%% *}
-    if [[ ${result#* } =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]]; then
-        box_w=${BASH_REMATCH[1]} box_h=${BASH_REMATCH[2]}
-        box_x=${BASH_REMATCH[3]} box_y=${BASH_REMATCH[4]}
-    fi
-}
-
 # lives_signature NAME: a digest of the Lives counter's pixels in NAME.png.
 lives_signature() {
     convert "$work/$1.png" -crop "${lives_w}x${lives_h}+${lives_x}+$((client_top + lives_dy))" \

@@ -87,6 +87,20 @@ find_window() {
     [[ -n $found ]]
 }
 
+# measure NAME COLOUR: sets count and the bounding box (box_x box_y box_w box_h) of COLOUR.
+measure() {
+    local result
+    count=0 box_w=0 box_h=0 box_x=0 box_y=0
+    result=$(convert "$work/$1.png" -fill black +opaque "$2" -fill white -opaque "$2" \
+        -precision 12 -format '%[fx:round(mean*w*h)] %@' info: 2>>"$work/convert.log") || return 1
+    [[ ${result%% *} =~ ^[0-9]+$ ]] || return 1
+    count=${result%% *}
+    if [[ ${result#* } =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]]; then
+        box_w=${BASH_REMATCH[1]} box_h=${BASH_REMATCH[2]}
+        box_x=${BASH_REMATCH[3]} box_y=${BASH_REMATCH[4]}
+    fi
+}
+
 game_exited() { ! kill -0 "$game_pid" 2>/dev/null; }
 
 # steer_into_wall: two left turns a tick apart head a snake that has just started down back up

@@ -43,7 +43,7 @@ expect_field Section games
 expect_field Maintainer '?*<?*@?*>'
 depends=$(dpkg-deb --field "$deb" Depends)
 # Computed from the binary by dpkg-shlibdeps, with versions, plus the X11 platform plugin.
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libsdl2-2.0-0; do
     [[ ", $depends," =~ ,\ "$package"\ \(\>=\ [^\)]+\), ]] ||
         fail "expected Depends to list $package with a minimum version, found '$depends'"
 done

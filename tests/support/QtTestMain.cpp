@@ -32,6 +32,10 @@ int main(int argc, char* argv[]) {
                                                      QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
     }
+    // No test reaches a sound server by chance: those that play sound set up their own.
+    if (qEnvironmentVariableIsEmpty("PULSE_SERVER")) {
+        qputenv("PULSE_SERVER", "unix:/nonexistent/quibbit-test-no-sound");
+    }
     qInstallMessageHandler(QuietOffscreenNotices);
     QApplication application(argc, argv);
     // In the desktop's language, as the game itself starts.

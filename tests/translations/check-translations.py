@@ -16,7 +16,7 @@ from pathlib import Path
 # The captions that share a menu, by context and English source; their access keys must differ.
 MENUS = {
     "menu bar": ["&File", "&Speed", "&Help"],
-    "File": ["&New Game", "&Pause"],
+    "File": ["&New Game", "&Pause", "&Sound", "Sound &cues"],
     "Speed": ["&Fast", "&Medium", "&Slow"],
     "Help": ["&Instructions", "&About"],
 }

@@ -306,11 +306,13 @@ TEST_F(HelpWindowAccessibilityTest, HelpWindowsReadAsDialogsWithTheirTextsAndTab
     const QStringList aboutTexts = StaticTexts(Access(about));
     EXPECT_EQ(aboutTexts[0], "Quibbit, Version 1.0.1");
     EXPECT_EQ(aboutTexts[1], "Version 1.0.1");
-    // The instructions read a passage a line, with no runs of spaces between them.
+    // The instructions read a passage a line, with no runs of spaces between them, then the
+    // passage for a listening player, which is not shown.
     const QString instructionsText = StaticTexts(Access(instructions)).front();
-    EXPECT_TRUE(instructionsText.endsWith("at a higher speed."));
+    EXPECT_TRUE(instructionsText.contains("at a higher speed.\nPress P to pause"));
+    EXPECT_TRUE(instructionsText.endsWith("A click sounds on each turn."));
     EXPECT_FALSE(instructionsText.contains(QStringLiteral("  ")));
-    EXPECT_EQ(instructionsText.count(QLatin1Char('\n')), 4); // five passages
+    EXPECT_EQ(instructionsText.count(QLatin1Char('\n')), 5); // six passages
 }
 
 TEST(PassageAccessibleTest, InstructionsReadAPassageALineEachBelowTheOneBefore) {
@@ -334,11 +336,14 @@ TEST(PassageAccessibleTest, InstructionsReadAPassageALineEachBelowTheOneBefore) 
         previousBottom = first.bottom();
         offset = std::max(end, offset + 1);
     }
-    ASSERT_EQ(lines.size(), 5);
+    ASSERT_EQ(lines.size(), 6);
     EXPECT_EQ(lines[0], "You are a snake (green line) trying to eat the apples (red dots).");
     EXPECT_EQ(lines[3], "You have three lives.");
-    // The label shows the text as designed.
-    EXPECT_TRUE(instructions.findChild<QLabel*>("Label1")->text().contains(QString(40, ' ')));
+    EXPECT_TRUE(lines[5].startsWith("Press P to pause")) << lines[5].toStdString();
+    // The label shows the text as designed, without the passage read after it.
+    const QLabel* shown = instructions.findChild<QLabel*>("Label1");
+    EXPECT_TRUE(shown->text().contains(QString(40, ' ')));
+    EXPECT_FALSE(shown->text().contains("Press P"));
 }
 
 } // namespace

@@ -241,7 +241,7 @@ TEST_F(frmSnakeTest, AShortGameRunsToGameOverThroughTheRealTimerAndBoxes) {
 TEST_F(frmSnakeTest, PauseSitsBelowNewGameCheckableOnPAndThePauseKeyAndWaitsForAGame) {
     QAction* pause = Find<QAction>("mnuPause");
     const QList<QAction*> fileItems = Find<QMenu>("mnuFile")->actions();
-    ASSERT_EQ(fileItems.size(), 2);
+    ASSERT_GE(fileItems.size(), 2);
     EXPECT_EQ(fileItems[0], Find<QAction>("mnuNewGame"));
     EXPECT_EQ(fileItems[1], pause);
     EXPECT_EQ(pause->text(), "&Pause");

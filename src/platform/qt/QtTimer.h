@@ -18,6 +18,7 @@ public:
     void SetTimerRunning(bool running) override;
     std::int32_t TimerInterval() const override { return Clock.interval(); }
     void SetTimerInterval(std::int32_t milliseconds) override;
+    bool IsTimerRunning() const { return Clock.isActive(); }
 
     // Calls onTick at each tick while context lives.
     template <typename Handler> void ConnectTick(const QObject* context, Handler onTick) {

@@ -19,34 +19,37 @@ const PassageLabel& PassageAccessible::Label() const {
 }
 
 QString PassageAccessible::text(int startOffset, int endOffset) const {
-    return Label().ShownText().mid(startOffset, endOffset - startOffset);
+    return Label().ReadText().mid(startOffset, endOffset - startOffset);
 }
 
 int PassageAccessible::characterCount() const {
-    return static_cast<int>(Label().ShownText().size());
+    return static_cast<int>(Label().ReadText().size());
 }
 
 // Each character gets the band of the label its passage is drawn in: from the bottom of the
-// passages above it to the bottom of its own, across the label's width.
+// passages above it to the bottom of its own, across the label's width. A passage read but not
+// shown gets a thin band below the shown ones.
 QRect PassageAccessible::characterRect(int offset) const {
     const PassageLabel& label = Label();
+    const QString read = label.ReadText();
     const QString shown = label.ShownText();
-    if (offset < 0 || offset >= shown.size()) {
+    if (offset < 0 || offset >= read.size()) {
         return {};
     }
-    const qsizetype passageEnd = shown.indexOf(QLatin1Char('\n'), offset);
+    const qsizetype passageEnd = read.indexOf(QLatin1Char('\n'), offset);
     // A search from -1 would start at the end.
     const qsizetype passageStart =
-        offset == 0 ? 0 : shown.lastIndexOf(QLatin1Char('\n'), offset - 1) + 1;
+        offset == 0 ? 0 : read.lastIndexOf(QLatin1Char('\n'), offset - 1) + 1;
     const QRect area = label.contentsRect();
     const QFontMetrics metrics(label.ShownFont());
     const auto heightOf = [&](qsizetype length) {
+        length = std::min(length, shown.size());
         return length <= 0
                    ? 0
                    : metrics.boundingRect(area, label.ShownFlags(), shown.left(length)).height();
     };
     const int top = heightOf(passageStart - 1);
-    const int bottom = heightOf(passageEnd < 0 ? shown.size() : passageEnd);
+    const int bottom = heightOf(passageEnd < 0 ? read.size() : passageEnd);
     const QRect band(area.left(), area.top() + top, area.width(), std::max(bottom - top, 1));
     return {label.mapToGlobal(band.topLeft()), band.size()};
 }

@@ -7,11 +7,12 @@
 
 namespace quibbit {
 
-PassageLabel::PassageLabel(const QString& text, QWidget* parent) : FittedLabel(text, parent) {
+PassageLabel::PassageLabel(const QString& text, QWidget* parent, const QString& readAfter)
+    : FittedLabel(text, parent), ReadAfter(readAfter) {
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Readers get the passages as shown, a line each, rather than one block padded with spaces.
-    setAccessibleName(ShownText());
+    setAccessibleName(ReadText());
     QAccessible::installFactory(&PassageAccessible::Create);
     // An interface made while the label was still being built reads a plain label: drop it for
     // the factory to make this one.
@@ -23,6 +24,14 @@ PassageLabel::PassageLabel(const QString& text, QWidget* parent) : FittedLabel(t
 
 QString PassageLabel::ShownText() const {
     return QString::fromStdString(PassagesOnSeparateLines(text().toStdString()));
+}
+
+} // namespace quibbit
+
+namespace quibbit {
+
+QString PassageLabel::ReadText() const {
+    return ReadAfter.isEmpty() ? ShownText() : ShownText() + QLatin1Char('\n') + ReadAfter;
 }
 
 } // namespace quibbit

@@ -39,6 +39,17 @@ inline std::string Instructions(const Translator& lookUp = KeepEnglish) {
     return text;
 }
 
+// Read after the shown passages, for a player who listens rather than looks.
+constexpr const char* ListeningPassage = QT_TRANSLATE_NOOP(
+    "HelpTexts",
+    "Press P to pause and again to go on. While paused, have your screen reader read the board "
+    "to hear where the snake and the apple are. With Sound cues checked in the File menu, a short "
+    "tone on each move comes from the apple's side as the snake sees it: the left ear for the "
+    "snake's left, both ears when the apple is straight ahead; it is higher the nearer the apple "
+    "is, and rough when the apple is behind you, so turn twice. A low buzz warns of a wall or of "
+    "your own body ahead, louder the nearer it is; a knock in one ear means that side is blocked "
+    "too. A click sounds on each turn.");
+
 constexpr const char* Description = QT_TRANSLATE_NOOP("HelpTexts", "Amusing Code Toy");
 
 constexpr const char* Disclaimer = QT_TRANSLATE_NOOP(

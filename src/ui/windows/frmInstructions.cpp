@@ -15,7 +15,9 @@ frmInstructions::frmInstructions()
     setWindowIcon(AppIcon());
 
     Label1 = new PassageLabel(QString::fromStdString(help_texts::Instructions(&Translations::Text)),
-                              this);
+                              this,
+                              QString::fromStdString(Translations::Text(
+                                  help_texts::Context, help_texts::ListeningPassage)));
     Label1->setObjectName(QStringLiteral("Label1"));
     Place(*Label1, instructions_layout::Label1);
 

@@ -6,6 +6,7 @@
 #include "game/SelectSpeed.h"
 #include "game/Steering.h"
 #include "platform/Conversions.h"
+#include "platform/audio/SdlSoundOutput.h"
 #include "platform/qt/KeyPreviewFilter.h"
 #include "platform/qt/QtBoardSurface.h"
 #include "platform/qt/QtCheckItem.h"
@@ -13,6 +14,7 @@
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtSwitch.h"
 #include "platform/qt/QtTimer.h"
+#include "sound/CueingMessageBox.h"
 #include "ui/accessibility/Announcer.h"
 #include "ui/accessibility/BoardAccessible.h"
 #include "ui/accessibility/CounterAccessible.h"
@@ -55,12 +57,13 @@ struct frmSnake::ControlAdapters {
           Speeds(WrapSpeedItems(window.mnuSpeed, std::make_index_sequence<SpeedItemCount>())),
           Pause(*window.mnuPause), Messages(&window),
           TranslatedMessages(Messages, &Translations::Text),
-          Controls{*window.picGame, *window.tmrMove,
-                   Apples,          Lives,
-                   Score,           Left,
-                   Right,           SpeedItemsOf(Speeds),
-                   Pause,           TranslatedMessages,
-                   window.Randoms} {}
+          CueingMessages(TranslatedMessages,
+                         [&window](const std::string& prompt, const std::string& title) {
+                             window.PlayCues(window.Cues.ForMessage(prompt, title));
+                         }),
+          Controls{
+              *window.picGame, *window.tmrMove,      Apples, Lives,          Score,         Left,
+              Right,           SpeedItemsOf(Speeds), Pause,  CueingMessages, window.Randoms} {}
 
     QtLabel Apples;
     QtLabel Lives;
@@ -71,7 +74,27 @@ struct frmSnake::ControlAdapters {
     QtCheckItem Pause;
     QtMessageBox Messages;
     TranslatedMessageBox TranslatedMessages;
+    CueingMessageBox CueingMessages;
     GameControls Controls;
+};
+
+class frmSnake::ScreenReaderWatch : public QAccessible::ActivationObserver {
+public:
+    explicit ScreenReaderWatch(QAction& cues) : Cues(cues) {
+        QAccessible::installActivationObserver(this);
+    }
+    ~ScreenReaderWatch() override { QAccessible::removeActivationObserver(this); }
+    ScreenReaderWatch(const ScreenReaderWatch&) = delete;
+    ScreenReaderWatch& operator=(const ScreenReaderWatch&) = delete;
+
+    void accessibilityActiveChanged(bool active) override {
+        if (active && !Cues.isChecked()) {
+            Cues.setChecked(true);
+        }
+    }
+
+private:
+    QAction& Cues;
 };
 
 namespace {
@@ -99,7 +122,8 @@ QLabel* MakeCounter(QWidget& parent, const char* name, const QString& text, Twip
 } // namespace
 
 frmSnake::frmSnake(Random& randoms, QWidget* parent)
-    : QMainWindow(parent), tmrMove(std::make_unique<QtTimer>()), Randoms(randoms) {
+    : QMainWindow(parent), tmrMove(std::make_unique<QtTimer>()), Randoms(randoms),
+      Sounds(std::make_unique<SdlSoundOutput>()) {
     setObjectName(QStringLiteral("frmSnake"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Quibbit"));
@@ -196,6 +220,17 @@ void frmSnake::BuildMenus() {
     mnuPause->setEnabled(false);
     // The menu shows the first; the keyboard's own Pause key works too.
     mnuPause->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+    // Not saved, like every other choice: the events sound for everyone, the cues for steering
+    // by ear start on when a screen reader listens.
+    mnuSound = mnuFile->addAction(tr("&Sound"));
+    mnuSound->setObjectName(QStringLiteral("mnuSound"));
+    mnuSound->setCheckable(true);
+    mnuSound->setChecked(Cues.IsSoundOn());
+    mnuSoundCues = mnuFile->addAction(tr("Sound &cues"));
+    mnuSoundCues->setObjectName(QStringLiteral("mnuSoundCues"));
+    mnuSoundCues->setCheckable(true);
+    Cues.SetCuesOn(QAccessible::isActive());
+    mnuSoundCues->setChecked(Cues.AreCuesOn());
 
     QMenu* mnuSpeedHeader = menuBar()->addMenu(tr("&Speed"));
     mnuSpeedHeader->setObjectName(QStringLiteral("mnuSpeedHeader"));
@@ -220,22 +255,42 @@ void frmSnake::BuildMenus() {
 void frmSnake::WireEvents() {
     GameControls& controls = Adapters->Controls;
     new KeyPreviewFilter(*this, [this](std::int16_t keyCode, std::int16_t shift) {
-        SteerByKey(State, keyCode, shift);
+        Steer([this, keyCode, shift] { SteerByKey(State, keyCode, shift); });
     });
-    connect(cmdLeft, &QPushButton::clicked, this, [this] { TurnLeft(State); });
-    connect(cmdRight, &QPushButton::clicked, this, [this] { TurnRight(State); });
+    connect(cmdLeft, &QPushButton::clicked, this, [this] { Steer([this] { TurnLeft(State); }); });
+    connect(cmdRight, &QPushButton::clicked, this, [this] { Steer([this] { TurnRight(State); }); });
     tmrMove->ConnectTick(this, [this, &controls] {
+        // The state is kept for the sounds only while Sound is on.
+        std::unique_ptr<GameState> before;
+        if (Cues.IsSoundOn()) {
+            before = std::make_unique<GameState>(State);
+        }
         // The counters are read around the tick only while assistive technology listens.
         if (!QAccessible::isActive()) {
             MovementTick(State, controls);
-            return;
+        } else {
+            const CounterReading counters = ReadCounters();
+            MovementTick(State, controls);
+            Announcements->Announce(TickNews(counters, ReadCounters(), &Translations::Text),
+                                    AnnouncementTopic::Counters);
         }
-        const CounterReading before = ReadCounters();
-        MovementTick(State, controls);
-        Announcements->Announce(TickNews(before, ReadCounters(), &Translations::Text),
-                                AnnouncementTopic::Counters);
+        if (before != nullptr) {
+            PlayCues(Cues.AfterTick(*before, State, tmrMove->TimerInterval(),
+                                    tmrMove->IsTimerRunning()));
+        }
     });
+    connect(mnuSound, &QAction::toggled, this, [this](bool on) {
+        Cues.SetSoundOn(on);
+        if (!on) {
+            Sounds->StopAll();
+        }
+    });
+    connect(mnuSoundCues, &QAction::toggled, this, [this](bool on) { Cues.SetCuesOn(on); });
+    CuesForScreenReader = std::make_unique<ScreenReaderWatch>(*mnuSoundCues);
+    // The player's own choice stands from then on.
+    connect(mnuSoundCues, &QAction::triggered, this, [this] { CuesForScreenReader.reset(); });
     connect(mnuNewGame, &QAction::triggered, this, [this, &controls] {
+        Cues.Restart();
         NewGame(State, controls);
         Announcements->Announce(NewGameNews(ReadCounters(), &Translations::Text),
                                 AnnouncementTopic::Counters);
@@ -263,6 +318,18 @@ CounterReading frmSnake::ReadCounters() const {
     };
     return {value(lblApples), value(lblLives), value(lblScore), State.GrowthPerApple,
             State.PointsPerApple};
+}
+
+void frmSnake::PlayCues(const std::vector<SoundCue>& cues) {
+    for (const SoundCue& cue : cues) {
+        Sounds->Play(cue);
+    }
+}
+
+void frmSnake::Steer(const std::function<void()>& turn) {
+    const std::int16_t before = State.Direction;
+    turn();
+    PlayCues(Cues.AfterSteer(before, State.Direction));
 }
 
 void frmSnake::changeEvent(QEvent* event) {

@@ -2,11 +2,15 @@
 
 #include "game/GameControls.h"
 #include "game/GameState.h"
+#include "platform/SoundOutput.h"
+#include "sound/CuePlanner.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -38,12 +42,15 @@ Q_SIGNALS:
 private:
     friend class frmSnakePeer;
     struct ControlAdapters;
+    class ScreenReaderWatch;
 
     void BuildControls();
     void BuildMenus();
     void WireEvents();
     void OnSpeedItem(int index);
     CounterReading ReadCounters() const;
+    void PlayCues(const std::vector<SoundCue>& cues);
+    void Steer(const std::function<void()>& turn);
     void changeEvent(QEvent* event) override;
 
     QLabel* Label2 = nullptr;
@@ -57,6 +64,8 @@ private:
     QPushButton* cmdRight = nullptr;
     QAction* mnuNewGame = nullptr;
     QAction* mnuPause = nullptr;
+    QAction* mnuSound = nullptr;
+    QAction* mnuSoundCues = nullptr;
     std::array<QAction*, SpeedItemCount> mnuSpeed{};
     QAction* mnuInstructions = nullptr;
     QAction* mnuAbout = nullptr;
@@ -68,6 +77,13 @@ private:
 
     Random& Randoms;
     GameState State;
+    // What is heard: decided from the state around each event, played on the output, which
+    // starts nothing until the first cue.
+    CuePlanner Cues;
+    std::unique_ptr<SoundOutput> Sounds;
+    // Checks Sound cues when a screen reader starts listening after the window, until the player
+    // chooses for themselves.
+    std::unique_ptr<ScreenReaderWatch> CuesForScreenReader;
     std::unique_ptr<ControlAdapters> Adapters;
 };
 

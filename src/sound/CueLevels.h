@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// Every figure of the sound cues, named once: what a listening player learns, so it stays put.
+namespace quibbit::cue_levels {
+
+constexpr int SampleRate = 48000;
+constexpr int Channels = 2;
+
+// The apple's beacon.
+constexpr int BeaconMs = 50;
+constexpr int FadeMs = 5;
+constexpr double BeaconDbfs = -18;
+constexpr double BeaconNearHz = 1600;
+// Each step of distance lowers the pitch by this many octaves: two octaves over the board.
+constexpr double BeaconOctavesPerCell = 2.0 / 72.0;
+constexpr int NearestDistance = 1;
+constexpr int FarthestDistance = 73;
+// Below this interval the beacon sounds every second tick, so that it never runs together.
+constexpr std::int32_t EveryTickFromIntervalMs = 100;
+
+// Danger straight ahead, k cells ahead for k = 1 to DangerReach.
+constexpr int DangerReach = 3;
+constexpr double DangerHz = 150;
+constexpr int DangerMs = 80;
+constexpr std::array<double, DangerReach> DangerDbfs = {-12, -20, -26};
+
+// A blocked side while danger is one cell ahead.
+constexpr double SideTockHz = 250;
+constexpr int SideTockMs = 60;
+constexpr double SideTockDbfs = -14;
+
+// A turn taken.
+constexpr double TurnClickHz = 2000;
+constexpr int TurnClickMs = 12;
+constexpr double TurnClickDbfs = -20;
+
+// The events everyone hears.
+constexpr double EventDbfs = -12;
+constexpr std::array<double, 2> AppleNotesHz = {880, 1320};
+constexpr int AppleNoteMs = 60;
+constexpr int WallCrashMs = 250;
+constexpr std::array<double, 2> BiteNotesHz = {220, 165};
+constexpr int BiteNoteMs = 120;
+constexpr std::array<double, 4> NewLevelNotesHz = {523, 659, 784, 1047};
+constexpr int NewLevelNoteMs = 70;
+constexpr std::array<double, 3> GameOverNotesHz = {392, 330, 262};
+constexpr int GameOverNoteMs = 150;
+
+} // namespace quibbit::cue_levels
