@@ -11,14 +11,18 @@ import numpy as np
 from listening import cues
 
 BLOCK = 120  # 2.5 ms
-WINDOW_DELAY = int(0.005 * cues.RATE)  # past the beacon's fade-in and the onset's block
-WINDOW = int(0.036 * cues.RATE)
+# Past the onset's block and the beacon's fade-in, and ending before its fade-out.
+WINDOW_DELAY = int(0.0075 * cues.RATE)
+WINDOW = int(0.034 * cues.RATE)
 ONSET_RATIO = 4.0
 ONSET_FLOOR = cues.db_to_gain(-42) ** 2
 MIN_ONSET_GAP = int(0.030 * cues.RATE)
+# A sound starts after this much quiet (in blocks): on a busy machine the stream drops out for
+# a few milliseconds within one sound, which is no new onset.
+QUIET_BLOCKS = 8
 BEACON_BAND = (370.0, 1720.0)
 # Present when its amplitude in a channel reaches this.
-EVENT_MIN = cues.db_to_gain(-16)
+EVENT_MIN = cues.db_to_gain(-15)
 TOCK_MIN = cues.db_to_gain(-24)
 BEACON_MIN = cues.db_to_gain(-34)
 BUZZ_MIN = cues.db_to_gain(-34)
@@ -32,7 +36,7 @@ SAWTOOTH_FUNDAMENTAL = 2 / np.pi
 TRIANGLE_FUNDAMENTAL = 8 / np.pi**2
 
 
-BUZZ_HARMONICS = [cues.BUZZ_HZ * n for n in range(1, 12)]
+BUZZ_HARMONICS = [cues.BUZZ_HZ * n for n in range(1, 41)]
 TOCK_HARMONICS = [cues.TOCK_HZ * n for n in (1, 3, 5)]
 EVENT_TABLES = {"apple": cues.APPLE_NOTES, "bite": cues.BITE_NOTES, "level": cues.LEVEL_NOTES,
                 "game_over": cues.GAME_OVER_NOTES}
@@ -67,11 +71,20 @@ def _fit(window, frequencies):
     if not frequencies:
         return np.zeros((0, window.shape[1])), window
     t = np.arange(len(window)) / cues.RATE
+    # Samples the stream dropped within a sound come as exact zeros in both channels: fit
+    # around them. Silence before a sound starts or after it ends stays in.
+    sounding = np.flatnonzero(np.any(window != 0, axis=1))
+    kept = np.ones(len(window), dtype=bool)
+    if len(sounding):
+        inside = np.zeros(len(window), dtype=bool)
+        inside[sounding[0] : sounding[-1] + 1] = True
+        kept = ~inside | np.any(window != 0, axis=1)
     columns = []
     for hz in frequencies:
         columns += [np.sin(2 * np.pi * hz * t), np.cos(2 * np.pi * hz * t)]
     design = np.stack(columns, axis=1)
-    weights, *_ = np.linalg.lstsq(design, window, rcond=None)
+    rows = kept if kept.sum() > 2 * len(columns) else np.ones(len(window), dtype=bool)
+    weights, *_ = np.linalg.lstsq(design[rows], window[rows], rcond=None)
     amplitudes = np.hypot(weights[0::2], weights[1::2])
     return amplitudes, window - design @ weights
 
@@ -104,11 +117,13 @@ def analyse(window, seconds=0.0):
                                   axis=0)) * 4 / len(window)
     for name, table in EVENT_TABLES.items():
         for hz, _ in table:
-            if min(spectrum[int(round(hz * SPECTRUM_SIZE / cues.RATE))]) >= EVENT_MIN:
+            left, right = spectrum[int(round(hz * SPECTRUM_SIZE / cues.RATE))]
+            if np.hypot(left, right) >= EVENT_MIN and min(left, right) >= 0.5 * max(left, right):
                 hearing.events.add(name)
                 present.append(hz)
 
-    buzz = min(level[cues.BUZZ_HZ]) / SAWTOOTH_FUNDAMENTAL
+    # Levels are read over both channels: the constant-power pan keeps their sum of squares.
+    buzz = np.hypot(*level[cues.BUZZ_HZ]) / SAWTOOTH_FUNDAMENTAL
     if buzz >= BUZZ_MIN:
         db = 20 * np.log10(buzz)
         hearing.buzz_cells = min(cues.BUZZ_DB_BY_CELLS,
@@ -125,8 +140,8 @@ def analyse(window, seconds=0.0):
     present = sorted(set(present))
     _, residual = _fit(window, present)
     hz = _spectrum_peak(residual.sum(axis=1), *BEACON_BAND)
-    others = [f for f in present if abs(f - hz) >= RESOLVABLE_HZ]
     tones = [hz] + [hz * n for n, _ in cues.BEHIND_HARMONICS]
+    others = [f for f in present if all(abs(f - tone) >= RESOLVABLE_HZ for tone in tones)]
     amplitudes, residual = _fit(window, tones + others)
     # What no tone explains, above the beacon's own band, in both ears: the noise of a crash
     # (a turn's click is on one side only).
@@ -139,7 +154,7 @@ def analyse(window, seconds=0.0):
             _beacon_on_a_harmonic(hearing, level)
         return hearing
     hearing.beacon_hz = hz
-    hearing.clear = len(others) == len(present)
+    hearing.clear = all(abs(f - hz) >= RESOLVABLE_HZ for f in present)
     hearing.distance = cues.distance_from_hz(hz)
     hearing.pan = cues.pan_from_gains(left, right)
     strength = np.hypot(left, right)
@@ -186,6 +201,7 @@ class Listener:
         self.start = 0  # stream position of samples[0]
         self.scanned = 0  # stream position up to which blocks were scanned
         self.previous = [0.0, 0.0]
+        self.quiet = QUIET_BLOCKS
         self.last_onset = -MIN_ONSET_GAP
         self.pending = []
         self.partial = b""  # the start of a frame that the next read completes
@@ -202,10 +218,12 @@ class Listener:
             energy = float(np.mean(block**2))
             before = max(self.previous)
             if (energy >= ONSET_FLOOR and energy > ONSET_RATIO * before
+                    and self.quiet >= QUIET_BLOCKS
                     and self.scanned - self.last_onset >= MIN_ONSET_GAP):
                 self.last_onset = self.scanned
                 self.pending.append(self.scanned)
             self.previous = [self.previous[1], energy]
+            self.quiet = self.quiet + 1 if energy < ONSET_FLOOR else 0
             self.scanned += BLOCK
         heard = []
         while self.pending and self.pending[0] + WINDOW_DELAY + WINDOW <= end:

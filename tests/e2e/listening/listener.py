@@ -21,8 +21,11 @@ DISTANCE_SPREAD = 0.7
 PAN_SPREAD = 0.08
 TIMBRE_COST = 6.0
 DANGER_COST = 8.0
-# A pause between beacons this many ticks long or longer may be a message box.
+# A pause between beacons this many ticks long or longer may be a message box: the crash's
+# tick has no beacon, and the next tick comes a full interval after the box closes. After a
+# crash was heard a shorter pause will do.
 BOX_GAP_TICKS = 2.6
+HEARD_BOX_GAP_TICKS = 2.25
 # A picture that explains the beacons this badly is wrong.
 LOST_COST = 20.0
 # Each beacon counts for less as newer ones come, so that one misheard fades.
@@ -213,14 +216,15 @@ class ListeningBot:
             self.new_board()
         else:
             every = cues.beacon_every_ticks(cues.interval_ms(self.speed, self.level))
-            gap = False
+            gap = elapsed_after_box = False
             if self.last_beacon is None:
                 ticks = every
             else:
                 elapsed = (hearing.seconds - self.last_beacon) / self.interval()
                 ticks = max(every, round(elapsed))
                 gap = elapsed >= BOX_GAP_TICKS
-            if gap and self.heard_crash:
+                elapsed_after_box = elapsed >= HEARD_BOX_GAP_TICKS
+            if elapsed_after_box and self.heard_crash:
                 self.counts[self.heard_crash + "_heard"] += 1
                 if self.heard_crash == "game_over":
                     self.new_game()
@@ -253,7 +257,7 @@ class ListeningBot:
             if not planner.inside(cell):
                 wall = cells
                 break
-        if wall is None or wall == hearing.buzz_cells or abs(wall - hearing.buzz_cells) > 2:
+        if wall is None or wall == hearing.buzz_cells:
             return
         self.counts["placed_by_wall"] += 1
         shift = wall - hearing.buzz_cells
@@ -298,12 +302,13 @@ class ListeningBot:
         recording (16-bit stereo at the cues' rate) for a look afterwards."""
         recorder = subprocess.Popen(RECORD_COMMAND, stdout=subprocess.PIPE)
         try:
-            self.ready.set()
             descriptor = recorder.stdout.fileno()
             while not stop.is_set():
                 data = os.read(descriptor, 4096)
                 if not data:
                     break
+                # The monitor streams silence too: the first bytes say the recording runs.
+                self.ready.set()
                 if keep is not None:
                     keep.write(data)
                 for hearing in self.listener.feed(data):

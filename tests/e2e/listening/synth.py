@@ -22,7 +22,10 @@ def _peak(wave, db):
     return wave * (cues.db_to_gain(db) / top) if top > 0 else wave
 
 
-def _stereo(wave, left=1.0, right=1.0):
+def _stereo(wave, left=None, right=None):
+    """Both channels; centred (the constant-power pan's middle) unless gains are given."""
+    if left is None:
+        left, right = cues.pan_gains(0.0)
     return np.stack([wave * left, wave * right], axis=1)
 
 

@@ -124,5 +124,20 @@ class StreamTest(unittest.TestCase):
                     self.assertAlmostEqual(hearing.distance, abs(ahead) + abs(right), delta=0.3)
 
 
+class DropoutTest(unittest.TestCase):
+    def test_a_beacon_the_stream_cut_into_pieces_is_one_beacon(self):
+        # A busy machine drops a few milliseconds of the stream within a sound, as zeros.
+        for ahead, right in ((6, 2), (-9, -4)):
+            with self.subTest(ahead=ahead, right=right):
+                track = synth.mix(0.2, (0.02, synth.beacon(ahead, right)))
+                for start in (0.028, 0.040, 0.052):
+                    track[int(start * cues.RATE) : int((start + 0.006) * cues.RATE)] = 0
+                heard = decoder.Listener().feed(synth.to_s16(track))
+                self.assertEqual(len(heard), 1)
+                self.assertAlmostEqual(heard[0].distance, abs(ahead) + abs(right), delta=0.3)
+                self.assertAlmostEqual(heard[0].pan, cues.pan_of(ahead, right), delta=0.03)
+                self.assertEqual(heard[0].behind, ahead < 0)
+
+
 if __name__ == "__main__":
     unittest.main()
