@@ -7,7 +7,8 @@ for the figures, over the accessibility bus, only when a game ends and at the en
 
 Usage: listening-bot.py WINDOW_ID BOT SPEED SECONDS OUT.json
 BOT is listening, sighted or random; SPEED is slow or medium. QUIBBIT_LISTEN_RECORDING names a
-file for the listening bot's raw recording."""
+file for the listening bot's raw recording, QUIBBIT_LISTEN_TRACE one for what it made of each
+onset."""
 import json
 import os
 import subprocess
@@ -147,6 +148,18 @@ def main():
     if bot_name == "listening" and os.environ.get("QUIBBIT_LISTEN_RECORDING"):
         # The raw recording, to look at what the bot heard (16-bit stereo, 48 kHz).
         arguments = (stop, open(os.environ["QUIBBIT_LISTEN_RECORDING"], "wb"))
+    if bot_name == "listening" and os.environ.get("QUIBBIT_LISTEN_TRACE"):
+        # What the bot heard and made of it, a line an onset.
+        trace = open(os.environ["QUIBBIT_LISTEN_TRACE"], "w", encoding="utf-8")
+        hear = bot.hear
+
+        def traced(hearing):
+            turn = hear(hearing)
+            trace.write(f"{hearing} -> head {bot.head} heading {bot.heading} "
+                        f"apple {bot.apple()} turn {turn} late {bot.lateness:.2f}\n")
+            return turn
+
+        bot.hear = traced
     thread = threading.Thread(target=bot.run, args=arguments, daemon=True)
     thread.start()
     if hasattr(bot, "ready"):

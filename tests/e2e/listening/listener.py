@@ -28,6 +28,10 @@ BOX_GAP_TICKS = 2.6
 HEARD_BOX_GAP_TICKS = 2.25
 # A picture that explains the beacons this badly is wrong.
 LOST_COST = 20.0
+# How fast the bot learns that its keys come late.
+LATENESS_WEIGHT = 0.2
+# The apple is abeam (level with the head) from this pan on: 1 ahead and 5 aside is 0.98.
+ABEAM_PAN = 0.97
 # Each beacon counts for less as newer ones come, so that one misheard fades.
 APPLE_MEMORY = 0.85
 # An event heard again from a later onset while its sound can still be playing is the same.
@@ -63,9 +67,12 @@ def _cost(hearing, ahead, right):
 class ListeningBot:
     name = "listening"
 
-    def __init__(self, keys, speed):
+    def __init__(self, keys, speed, reactive=False):
         self.keys = keys
         self.speed = speed
+        self.reactive = reactive
+        self.just_turned = False
+        self.lateness = 0.0
         self.ready = threading.Event()
         self.listener = decoder.Listener()
         self.counts = Counter()
@@ -168,6 +175,9 @@ class ListeningBot:
             while len(self.trail) > self.max_length + 1:
                 self.trail.pop()
         self.head = cells[-1]
+        if self.pending and self.pending[1] == 0:
+            # How often a key misses the next tick: then the bot plans a move ahead.
+            self.lateness += LATENESS_WEIGHT * ((0.0 if turned else 1.0) - self.lateness)
         if turned or (self.pending and self.pending[1] >= 1):
             self.pending = None
         elif self.pending:
@@ -267,6 +277,8 @@ class ListeningBot:
         self.apple_cost[:] = 0
 
     def decide(self, hearing):
+        if self.reactive:
+            return self.react(hearing)
         if self.pending:
             return planner.STRAIGHT  # one key a tick; the game would drop a second
         blocked = set(list(self.trail)[1:])
@@ -281,10 +293,30 @@ class ListeningBot:
                             (planner.RIGHT, hearing.blocked_right)):
             if heard:
                 blocked.add(planner.step(self.head, planner.turned(self.heading, side)))
-        turn = planner.choose_turn(self.head, self.heading, blocked, self.apple(),
-                                   len(self.trail))
+        head = self.head
+        if self.lateness > 0.5 and hearing.buzz_cells != 1:
+            # The key will come after the next move: plan from where that move goes.
+            blocked.add(head)
+            head = planner.step(head, self.heading)
+        turn = planner.choose_turn(head, self.heading, blocked, self.apple(), len(self.trail))
         if turn != planner.STRAIGHT:
             self.pending = (turn, 0)
+        return turn
+
+    def react(self, hearing):
+        """Steering from this beacon and this tick's danger alone, in the snake's own frame:
+        toward the apple's side once it is abeam or behind, away from a blocked cell ahead."""
+        side = planner.RIGHT if hearing.pan >= 0 else planner.LEFT
+        other = planner.LEFT if side == planner.RIGHT else planner.RIGHT
+        blocked = {planner.LEFT: hearing.blocked_left, planner.RIGHT: hearing.blocked_right}
+        turn = planner.STRAIGHT
+        if hearing.buzz_cells == 1:
+            turn = side if not blocked[side] or blocked[other] else other
+        elif self.just_turned:
+            pass  # the last turn may not have reached the game yet: a second would undo it
+        elif hearing.behind or abs(hearing.pan) >= ABEAM_PAN:
+            turn = side
+        self.just_turned = turn != planner.STRAIGHT
         return turn
 
     @staticmethod
