@@ -90,7 +90,14 @@ done
 
 "$python" "$here/listening/figures.py" "${results[@]}" | tee "$work/figures.md"
 if [[ -n ${QUIBBIT_LISTEN_REPORT:-} ]]; then
+    # What was written by hand below the marker stays; the figures above it are new.
+    marker='<!-- Notes below this line are kept when the figures are measured again. -->'
+    notes=""
+    if [[ -f $QUIBBIT_LISTEN_REPORT ]]; then
+        notes=$(sed -n "\|^$marker\$|,\$p" "$QUIBBIT_LISTEN_REPORT")
+    fi
     "$python" "$here/listening/figures.py" --document "${results[@]}" >"$QUIBBIT_LISTEN_REPORT"
+    printf '\n%s\n' "${notes:-$marker}" >>"$QUIBBIT_LISTEN_REPORT"
 fi
 if [[ ${QUIBBIT_LISTEN_CHECK:-0} == 1 ]]; then
     "$python" "$here/listening/figures.py" --check "${results[@]}" >/dev/null ||
