@@ -267,7 +267,8 @@ class ListeningBot:
             if not planner.inside(cell):
                 wall = cells
                 break
-        if wall is None or wall == hearing.buzz_cells:
+        # Only a short way: a buzz from a trail the picture lacks is no wall.
+        if wall is None or wall == hearing.buzz_cells or abs(wall - hearing.buzz_cells) > 2:
             return
         self.counts["placed_by_wall"] += 1
         shift = wall - hearing.buzz_cells
@@ -293,15 +294,48 @@ class ListeningBot:
                             (planner.RIGHT, hearing.blocked_right)):
             if heard:
                 blocked.add(planner.step(self.head, planner.turned(self.heading, side)))
-        head = self.head
-        if self.lateness > 0.5 and hearing.buzz_cells != 1:
-            # The key will come after the next move: plan from where that move goes.
-            blocked.add(head)
-            head = planner.step(head, self.heading)
-        turn = planner.choose_turn(head, self.heading, blocked, self.apple(), len(self.trail))
+        turn = self._robust_turn(blocked, self.apple())
         if turn != planner.STRAIGHT:
             self.pending = (turn, 0)
         return turn
+
+    def _robust_turn(self, blocked, apple):
+        """The turn that is safe whether the key reaches the game before the next move or only
+        after it (as it does on a busy machine), and otherwise the shortest way to the apple
+        as likely as the bot has found each to be."""
+        wanted = planner.room_wanted(len(self.trail))
+        options = []
+        for turn in (planner.STRAIGHT, planner.LEFT, planner.RIGHT):
+            outcomes = []
+            for late in (False, True):
+                head, cells_blocked = self.head, blocked
+                if late:
+                    head = planner.step(head, self.heading)
+                    if not planner.inside(head) or head in blocked:
+                        outcomes.append(None)
+                        continue
+                    cells_blocked = blocked | {self.head}
+                cell = planner.step(head, planner.turned(self.heading, turn))
+                if not planner.inside(cell) or cell in cells_blocked:
+                    outcomes.append(None)
+                    continue
+                distance, room = planner.search(cell, cells_blocked, apple, wanted)
+                outcomes.append((room >= wanted, distance))
+            now, later = outcomes
+            lost_now = now is None or not now[0]
+            lost_later = later is None or not later[0]
+            if lost_now and lost_later:
+                continue
+            expected = sum(weight * (outcome[1] if outcome and outcome[1] is not None else 99)
+                           for weight, outcome in ((1 - self.lateness, now),
+                                                   (self.lateness, later)))
+            options.append(((lost_now, lost_later) if self.lateness < 0.5
+                            else (lost_later, lost_now), expected, turn != planner.STRAIGHT,
+                            turn))
+        if not options:
+            return planner.choose_turn(self.head, self.heading, blocked, apple,
+                                       len(self.trail))
+        return min(options)[-1]
 
     def react(self, hearing):
         """Steering from this beacon and this tick's danger alone, in the snake's own frame:

@@ -42,7 +42,7 @@ def absolute(head, heading, ahead, right):
     return head[0] + ahead * fx + right * rx, head[1] + ahead * fy + right * ry
 
 
-def _search(start, blocked, goal, limit):
+def search(start, blocked, goal, limit):
     """Steps from start to goal (None when unreachable) and how many cells start reaches, up to
     limit, moving around the blocked cells and inside the walls."""
     seen = {start: 0}
@@ -62,17 +62,21 @@ def _search(start, blocked, goal, limit):
     return distance, len(seen)
 
 
+def room_wanted(length):
+    return max(length + 2, 8)
+
+
 def choose_turn(head, heading, blocked, apple, length):
     """STRAIGHT, LEFT or RIGHT for the next move. blocked: the cells the head must not enter;
     apple: None when not known; length: the snake's length, the room it wants to keep."""
-    room_wanted = max(length + 2, 8)
+    wanted = room_wanted(length)
     options = []
     for turn in (STRAIGHT, LEFT, RIGHT):
         cell = step(head, turned(heading, turn))
         if not inside(cell) or cell in blocked:
             continue
-        distance, room = _search(cell, blocked, apple, room_wanted)
-        roomy = room >= room_wanted
+        distance, room = search(cell, blocked, apple, wanted)
+        roomy = room >= wanted
         options.append((not roomy, distance is None, distance or 0, -room, turn != STRAIGHT, turn))
     if not options:
         return STRAIGHT
