@@ -18,6 +18,11 @@ class SightedBot:
         """Finds the head in a new reading; False when the board did not move."""
         if snake == self.snake:
             return False
+        if snake <= {planner.START}:
+            # A board just reset, before its first move: a key now would turn the snake along
+            # the top wall. The next move shows the head.
+            self.snake, self.head, self.heading = snake, None, planner.START_HEADING
+            return False
         added = snake - self.snake
         fresh_board = planner.START in snake and len(snake) <= 2 and not added <= {planner.START}
         if self.head is None or fresh_board or len(added) != 1:
