@@ -224,6 +224,10 @@ class ListeningBot:
             self.growth += GROWTH_STEP
             self.apples_in_level = 0
             self.new_board()
+            self.last_beacon = hearing.seconds
+            self.apple_cost += self._apple_costs(hearing, self.head, self.heading)
+            # Before the board's first move a key would turn the snake along the top wall.
+            return planner.STRAIGHT
         else:
             every = cues.beacon_every_ticks(cues.interval_ms(self.speed, self.level))
             gap = elapsed_after_box = False
