@@ -1,6 +1,6 @@
 # The front door: each target installs what is missing, then configures and builds through
 # the CMake presets.
-.PHONY: all deps build run translations test test-plain test-sanitize test-fuzz fuzz fuzz-rules fuzz-windows mutants sweep bench package install uninstall clean
+.PHONY: all deps build run translations test test-plain test-sanitize test-fuzz fuzz fuzz-rules fuzz-windows mutants sweep bench listen package install uninstall clean
 
 JOBS ?= $(shell nproc)
 # How long make fuzz runs the rules' fuzz target; make test runs a short fuzz of its own.
@@ -8,6 +8,9 @@ FUZZ_SECONDS ?= 60
 # How long make fuzz plays window sessions under the sanitizers: a fault that needs a rare
 # ending (a window deleted with a menu open while another window is about) took minutes to find.
 WINDOW_FUZZ_SECONDS ?= 600
+
+# How long each bot plays at each speed in make listen.
+LISTEN_SECONDS ?= 150
 # Where make install puts the game; DESTDIR, when given, stages it under another root.
 PREFIX ?= /usr/local
 # Left by the last package check that passed.
@@ -94,6 +97,13 @@ sweep: build
 bench: build
 	@build/default/bench/quibbit-bench
 	@scripts/bench-all build/default
+
+# The listening bot, which plays by ear, beside a bot that reads the board and random keys, at
+# Slow and Medium in one run; the figures go to docs/listening-bot.md.
+listen: build
+	@QUIBBIT_LISTEN_SECONDS=$(LISTEN_SECONDS) QUIBBIT_LISTEN_REPORT=docs/listening-bot.md \
+		bash tests/e2e/listening-bot.sh build/default/src/ui/quibbit \
+		build/default/tests/e2e/quibbit_close_window
 
 # A Debian package in build/default/packages/, made by CPack from the default build.
 package: build
