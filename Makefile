@@ -102,7 +102,7 @@ bench: build
 # Slow and Medium in one run; the figures go to docs/listening-bot.md.
 listen: build
 	@QUIBBIT_LISTEN_SECONDS=$(LISTEN_SECONDS) QUIBBIT_LISTEN_REPORT=docs/listening-bot.md \
-		bash tests/e2e/listening-bot.sh build/default/src/ui/quibbit \
+		QUIBBIT_LISTEN_CHECK=1 bash tests/e2e/listening-bot.sh build/default/src/ui/quibbit \
 		build/default/tests/e2e/quibbit_close_window
 
 # A Debian package in build/default/packages/, made by CPack from the default build.

@@ -37,6 +37,8 @@ readonly -a cases=(
 readonly -a scales=(1 1.25 1.5 1.75 2)
 # WCAG's minimum for text.
 readonly minimum_contrast=4.5
+# A disabled text: dimmer than the enabled one, still legible.
+readonly dimmed_contrast=3
 # The board's sunken edge, outer rectangle, in logical pixels from the main window's client area.
 readonly board_edge=(24 32 465 249)
 
@@ -97,13 +99,14 @@ scheme_environment() {
     esac
 }
 
-# check_texts IMAGE DX,DY WHAT BOX...: every text box of IMAGE, from DX,DY, readable; the ratios
-# go to the log.
+# check_texts IMAGE DX,DY WHAT BOX...: every text box of IMAGE, from DX,DY, readable (a disabled
+# text, whose WHAT says so, dimmed but legible); the ratios go to the log.
 check_texts() {
-    local image=$1 offset=$2 what=$3 report line
+    local image=$1 offset=$2 what=$3 report line minimum=$minimum_contrast
     shift 3
-    if ! report=$("$python" "$checker" contrast "$image" 1 "$minimum_contrast" "$offset" "$@"); then
-        note_failure "a text of $what reads below $minimum_contrast:1"
+    [[ $what == *disabled* ]] && minimum=$dimmed_contrast
+    if ! report=$("$python" "$checker" contrast "$image" 1 "$minimum" "$offset" "$@"); then
+        note_failure "a text of $what reads below $minimum:1"
     fi
     while IFS= read -r line; do echo "    $what: $line"; done <<<"$report"
 }
@@ -118,10 +121,9 @@ save_picture() {
 # the disabled steering buttons too, except in the light scheme, whose designed grey for a
 # disabled control is not meant for reading.
 check_main_texts() {
-    local -a boxes=("${main_texts[@]}")
-    [[ $3 == light ]] || boxes+=("${button_texts[@]}")
     check_texts "$1" 0,0 "the menu bar" "$(printf 'menu-bar:2,1,150,%d' $(($2 - 2)))"
-    check_texts "$1" "0,$2" "the main window" "${boxes[@]}"
+    check_texts "$1" "0,$2" "the main window" "${main_texts[@]}"
+    [[ $3 == light ]] || check_texts "$1" "0,$2" "the disabled buttons" "${button_texts[@]}"
 }
 
 # --- X11 ------------------------------------------------------------------------------------

@@ -9,7 +9,8 @@
 # QUIBBIT_LISTEN_SPEEDS   default "slow medium"
 # QUIBBIT_LISTEN_BOTS     default "listening sighted random"
 # QUIBBIT_LISTEN_REPORT   a file to write the table of figures to
-# QUIBBIT_LISTEN_CHECK    1: fail unless the listening bot meets its goal at each speed
+# QUIBBIT_LISTEN_CHECK    1: fail unless the listening bot meets its goal at each speed; rate:
+#                         unless it eats its share of apples (the lives it loses go unchecked)
 set -euo pipefail
 
 if [[ -z ${QUIBBIT_LISTEN_SESSION:-} ]]; then
@@ -114,5 +115,8 @@ fi
 if [[ ${QUIBBIT_LISTEN_CHECK:-0} == 1 ]]; then
     "$python" "$here/listening/figures.py" --check "${results[@]}" >/dev/null ||
         fail "expected the listening bot to meet its goal"
+elif [[ ${QUIBBIT_LISTEN_CHECK:-0} == rate ]]; then
+    "$python" "$here/listening/figures.py" --check-rate "${results[@]}" >/dev/null ||
+        fail "expected the listening bot to eat at least half the sighted bot's apples a minute"
 fi
 echo "PASS: ${bots[*]} played ${speeds[*]} for $seconds s each"

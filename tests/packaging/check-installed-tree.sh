@@ -29,8 +29,9 @@ done
 binary=$base/$game_dir/quibbit
 [[ -f $binary && -x $binary ]] || fail "expected an executable at $binary"
 [[ $(file -b "$binary") == ELF* ]] || fail "expected $binary to be an ELF executable"
-# Wayland docks pair the window with the menu entry through the desktop file name.
-strings -e l "$binary" | grep -qFx "$app_id" ||
+# Wayland docks pair the window with the menu entry through the desktop file name. The text ends
+# where its terminating null does; what comes before it may be any bytes that read as text too.
+strings -e l "$binary" | grep -q -- "${app_id//./\\.}\$" ||
     fail "expected $binary to name itself '$app_id' (QGuiApplication::setDesktopFileName)"
 
 # --- The menu entry --------------------------------------------------------------------------

@@ -1,9 +1,10 @@
 """The figures of a series of runs, side by side, and the listening bot's goal.
 
-Usage: figures.py [--check | --document] RUN.json... (the JSON files listening-bot.py writes);
-prints a Markdown table; with --document, a page around it; with --check, exits 1 when the
-listening bot eats fewer than half the apples a minute of the sighted bot at the same speed, or
-loses more than one life per ten apples."""
+Usage: figures.py [--check | --check-rate | --document] RUN.json... (the JSON files
+listening-bot.py writes); prints a Markdown table; with --document, a page around it; with
+--check, exits 1 when the listening bot eats fewer than half the apples a minute of the sighted
+bot at the same speed, or loses more than one life per ten apples; with --check-rate, on the
+first of the two alone."""
 import datetime
 import json
 import sys
@@ -49,7 +50,7 @@ def table(runs):
     return "\n".join(lines)
 
 
-def check(runs):
+def check(runs, rate_only=False):
     """The goal's failures, one line each; none when it is met."""
     failures = []
     for speed in sorted({run["speed"] for run in runs}):
@@ -61,7 +62,7 @@ def check(runs):
         if listening["per_minute"] < sighted["per_minute"] / 2:
             failures.append(f"{speed}: the listening bot ate {listening['per_minute']:.1f} apples "
                             f"a minute, under half the sighted bot's {sighted['per_minute']:.1f}")
-        if listening["lives_lost"] * 10 > listening["apples"]:
+        if not rate_only and listening["lives_lost"] * 10 > listening["apples"]:
             failures.append(f"{speed}: the listening bot lost {listening['lives_lost']} lives for "
                             f"{listening['apples']} apples, more than one per ten")
     return failures
@@ -104,14 +105,15 @@ def document(runs):
 
 def main():
     arguments = sys.argv[1:]
-    checking = "--check" in arguments
+    rate_only = "--check-rate" in arguments
+    checking = rate_only or "--check" in arguments
     runs = []
     for path in (a for a in arguments if not a.startswith("--")):
         with open(path, encoding="utf-8") as file:
             runs.append(json.load(file))
     print(document(runs) if "--document" in arguments else table(runs))
     if checking:
-        failures = check(runs)
+        failures = check(runs, rate_only)
         for failure in failures:
             print(f"FAIL: {failure}", file=sys.stderr)
         sys.exit(1 if failures else 0)
