@@ -30,9 +30,7 @@ int PassageAccessible::characterCount() const {
 // passages above it to the bottom of its own, across the label's width. A passage read but not
 // shown gets a thin band below the shown ones.
 QRect PassageAccessible::characterRect(int offset) const {
-    const PassageLabel& label = Label();
-    const QString read = label.ReadText();
-    const QString shown = label.ShownText();
+    const QString read = Label().ReadText();
     if (offset < 0 || offset >= read.size()) {
         return {};
     }
@@ -40,18 +38,32 @@ QRect PassageAccessible::characterRect(int offset) const {
     // A search from -1 would start at the end.
     const qsizetype passageStart =
         offset == 0 ? 0 : read.lastIndexOf(QLatin1Char('\n'), offset - 1) + 1;
+    const QRect band = PassageBand(passageStart, passageEnd < 0 ? read.size() : passageEnd);
+    return {Label().mapToGlobal(band.topLeft()), band.size()};
+}
+
+QRect PassageAccessible::PassageBand(qsizetype start, qsizetype end) const {
+    const PassageLabel& label = Label();
+    const QString read = label.ReadText();
+    const QString shown = label.ShownText();
     const QRect area = label.contentsRect();
-    const QFontMetrics metrics(label.ShownFont());
+    const QFont font = label.ShownFont();
+    if (LastBand.Start == start && LastBand.End == end && LastBand.Area == area &&
+        LastBand.Font == font && LastBand.Read == read && LastBand.Shown == shown) {
+        return LastBand.Rectangle;
+    }
+    const QFontMetrics metrics(font);
     const auto heightOf = [&](qsizetype length) {
         length = std::min(length, shown.size());
         return length <= 0
                    ? 0
                    : metrics.boundingRect(area, label.ShownFlags(), shown.left(length)).height();
     };
-    const int top = heightOf(passageStart - 1);
-    const int bottom = heightOf(passageEnd < 0 ? read.size() : passageEnd);
+    const int top = heightOf(start - 1);
+    const int bottom = heightOf(end);
     const QRect band(area.left(), area.top() + top, area.width(), std::max(bottom - top, 1));
-    return {label.mapToGlobal(band.topLeft()), band.size()};
+    LastBand = {read, shown, area, font, start, end, band};
+    return band;
 }
 
 } // namespace quibbit

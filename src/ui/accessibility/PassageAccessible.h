@@ -2,6 +2,10 @@
 
 #include "ui/accessibility/ReadOnlyTextAccessible.h"
 
+#include <QFont>
+#include <QRect>
+#include <QString>
+
 namespace quibbit {
 
 class PassageLabel;
@@ -23,6 +27,21 @@ public:
 
 private:
     const PassageLabel& Label() const;
+    // The band of the passage from start to end, in the label's own coordinates.
+    QRect PassageBand(qsizetype start, qsizetype end) const;
+
+    // The last band worked out, and what it was worked out from: a reader asks for a range's
+    // extents a character at a time, and every character of a passage shares its band.
+    struct Band {
+        QString Read;
+        QString Shown;
+        QRect Area;
+        QFont Font;
+        qsizetype Start = -1;
+        qsizetype End = -1;
+        QRect Rectangle;
+    };
+    mutable Band LastBand;
 };
 
 } // namespace quibbit
