@@ -12,14 +12,14 @@ its Python name, so that no other Orca sees it either.
 """
 
 import importlib.machinery
-import importlib.util
 import sys
+import types
 
 LAUNCHER = "/usr/bin/orca"
 
 loader = importlib.machinery.SourceFileLoader("orca_launcher", LAUNCHER)
-spec = importlib.util.spec_from_loader(loader.name, loader)
-launcher = importlib.util.module_from_spec(spec)
+launcher = types.ModuleType(loader.name)
+launcher.__file__ = LAUNCHER
 loader.exec_module(launcher)
 
 if "-r" in sys.argv[1:] or "--replace" in sys.argv[1:]:
