@@ -110,7 +110,8 @@ package: build
 	@cmake --build --preset default --target package
 
 install: build
-	@DESTDIR="$(DESTDIR)" cmake --install build/default --prefix "$(abspath $(PREFIX))"
+	@DESTDIR="$(DESTDIR)" cmake -DBUILD_DIR=build/default -DPREFIX="$(abspath $(PREFIX))" \
+		-P cmake/Install.cmake
 
 # Takes the same PREFIX (and DESTDIR) as the install it undoes.
 uninstall: build
