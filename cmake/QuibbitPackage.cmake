@@ -1,5 +1,13 @@
 # A Debian package of the installed tree: cmake --build --preset default --target package.
-set(QUIBBIT_PACKAGE_MAINTAINER "The Quibbit developers <quibbit@example.org>"
+# The team has no mailing list yet, so its address is one that plainly reaches no one. Whoever
+# builds a package to hand out names themselves, as Debian's tools do, through DEBFULLNAME and
+# DEBEMAIL, or sets the field outright.
+if(DEFINED ENV{DEBFULLNAME} AND DEFINED ENV{DEBEMAIL})
+    set(default_maintainer "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
+else()
+    set(default_maintainer "The Quibbit developers <quibbit@developers.invalid>")
+endif()
+set(QUIBBIT_PACKAGE_MAINTAINER ${default_maintainer}
     CACHE STRING "Maintainer field of the Debian package")
 
 set(CPACK_GENERATOR DEB)
@@ -15,7 +23,7 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "arrow keys. Walls and the snake's own trail cost one of three lives; every"
     "25 apples the board starts afresh, faster, with more growth and more points"
     "per apple.")
-set(CPACK_PACKAGE_HOMEPAGE_URL https://github.com/quibbit/quibbit)
+# No homepage: the project has no web site of its own yet.
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
 # Menus look under /usr/share, not /usr/local/share.
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -41,6 +41,8 @@ expect_field Version "$version"
 expect_field Architecture "$arch"
 expect_field Section games
 expect_field Maintainer '?*<?*@?*>'
+homepage=$(dpkg-deb --field "$deb" Homepage)
+[[ -z $homepage ]] || fail "expected no Homepage field (the project has no web site), found '$homepage'"
 depends=$(dpkg-deb --field "$deb" Depends)
 # Computed from the binary by dpkg-shlibdeps, with versions, plus the X11 platform plugin.
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
@@ -63,8 +65,10 @@ in_bin=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep '^\./usr/bin/') ||
 # Any tag at all fails, pedantic ones included; a tag the package has to live with belongs in
 # its lintian overrides, with the reason. As root lintian warns that it would rather not run
 # so, and carries on: that one line is expected.
+# Lintian leaves a database file in its temporary folder; give it one that goes with ours.
 lintian_status=0
-lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" \
+mkdir "$work/lintian-tmp"
+TMPDIR=$work/lintian-tmp lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" \
     >"$work/lintian.log" 2>"$work/lintian.err" || lintian_status=$?
 grep -vxF 'running with root privileges is not recommended!' "$work/lintian.err" \
     >>"$work/lintian.log" || true

@@ -110,10 +110,8 @@ expect_xpath 'count(/component/content_rating[@type="oars-1.1"])' 1
 expect_xpath 'string(/component/summary)' "$(entry Comment)"
 [[ -n $(xpath 'string(/component/description/p[1])') ]] ||
     fail "expected a description in $metainfo"
-screenshot=$(xpath 'string(/component/screenshots/screenshot[@type="default"]/image)')
-[[ $screenshot == https://*/docs/screenshot.png ]] ||
-    fail "expected the default screenshot to be the repository's docs/screenshot.png," \
-        "found '$screenshot'"
+# The project has no web site: no address may promise one.
+expect_xpath 'count(//url | //screenshot)' 0
 
 # --- The theme icons -------------------------------------------------------------------------
 hicolor=$base/share/icons/hicolor

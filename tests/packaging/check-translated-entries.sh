@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The desktop entry and the metainfo in every language the game speaks: the entry's
 # GenericName, Comment and Keywords, and the metainfo's summary, each paragraph of its
-# description and the screenshot's caption, each given for the language and unlike the English.
+# description, each given for the language and unlike the English.
 #
 # Usage: check-translated-entries.sh DESKTOP_FILE METAINFO_FILE LANGUAGE...
 set -euo pipefail
@@ -37,8 +37,6 @@ for language in "$@"; do
     count=$(xpath "count(/component/description/p[@xml:lang='$language'])")
     ((count == paragraphs)) ||
         fail "expected $paragraphs $language paragraphs in $metainfo's description, found $count"
-    [[ -n $(xpath "string(//screenshot/caption[@xml:lang='$language'])") ]] ||
-        fail "expected a $language screenshot caption in $metainfo"
     [[ -n $(xpath "string(/component/languages/lang[.='$language'])") ]] ||
         fail "expected $language among $metainfo's languages"
 done

@@ -1,18 +1,19 @@
 // Renders the SVG icon to a PNG of the given size with a one-bit transparency mask:
 // render-icon INPUT.svg OUTPUT.png SIZE
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cstdio>
+
+namespace {
+constexpr int kDotsPerMetreAt96Dpi = 3780;
+}
 
 int main(int argc, char* argv[]) {
     if (argc != 4) {
         std::fprintf(stderr, "usage: render-icon INPUT.svg OUTPUT.png SIZE\n");
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
     bool sizeRead = false;
     const int size = QString::fromLocal8Bit(argv[3]).toInt(&sizeRead);
@@ -20,7 +21,11 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "render-icon: cannot render %s at size %s\n", argv[1], argv[3]);
         return 2;
     }
+    // No application object: with one, Qt would make a runtime folder in /tmp for a build step.
+    // The resolution a screen at 96 dpi gives, so the files stay as they were.
     QImage image(size, size, QImage::Format_ARGB32);
+    image.setDotsPerMeterX(kDotsPerMetreAt96Dpi);
+    image.setDotsPerMeterY(kDotsPerMetreAt96Dpi);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
