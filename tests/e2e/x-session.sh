@@ -14,8 +14,37 @@ wm_pid=""
 compositor_pid=""
 keep_work=0
 
+# end_session_strays: ends what the session's programs started and left running on their own (a
+# sound server, speech-dispatcher, dconf), found by the runtime folder in their environment, so
+# that none writes into the work folder after it is gone.
+end_session_strays() {
+    local pattern strays=() alive environ pid tries
+    pattern="^XDG_RUNTIME_DIR=$(sed 's/[][\.*^$]/\\&/g' <<<"$work")/"
+    for environ in $(grep -lsz -- "$pattern" /proc/[0-9]*/environ || true); do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        if ((pid != $$)); then
+            strays+=("$pid")
+        fi
+    done
+    kill "${strays[@]}" 2>/dev/null || true
+    for ((tries = 0; tries < 20; tries++)); do
+        alive=()
+        for pid in "${strays[@]}"; do
+            if kill -0 "$pid" 2>/dev/null; then
+                alive+=("$pid")
+            fi
+        done
+        ((${#alive[@]})) || return 0
+        strays=("${alive[@]}")
+        sleep 0.1
+    done
+    kill -KILL "${strays[@]}" 2>/dev/null || true
+}
+
 cleanup() {
     end_processes "$game_pid" "$wm_pid" "$compositor_pid" "$xvfb_pid"
+    end_session_strays
     if [[ $keep_work -eq 0 ]]; then
         rm -rf "$work"
     fi
