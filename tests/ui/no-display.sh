@@ -105,6 +105,47 @@ if [[ -z ${ASAN_OPTIONS:-} ]]; then
         sed 's/^/    /' "$work/err" | head -n 20 >&2
         failures=$((failures + 1))
     fi
+    # Every address space from where the loader gives up to well past what the game needs: the
+    # loader's own line (exit 127) while the libraries do not fit, then one line of the game's
+    # below 112 MiB, and above it a game that runs and paints.
+    readonly needed_kib=$((112 * 1024))
+    for ((kib = 60000; kib <= 140000; kib += 2000)); do
+        status=0
+        prlimit --as=$((kib * 1024)) "${clean_env[@]}" "$game" >/dev/null \
+            2>"$work/err" </dev/null || status=$?
+        if ((status == 127)) && [[ $(wc -l <"$work/err") -eq 1 ]] &&
+            grep -q 'error while loading shared libraries' "$work/err"; then
+            continue
+        fi
+        if ((kib < needed_kib)); then
+            limited=(prlimit --as=$((kib * 1024)))
+            refused "a $kib KiB address space" "DISPLAY=$DISPLAY" \
+                "quibbit: cannot start: the address space is limited to $kib KiB (ulimit -v), and the game needs $needed_kib KiB"
+            continue
+        fi
+        status=0
+        timeout 3 prlimit --as=$((kib * 1024)) "${clean_env[@]}" DISPLAY="$DISPLAY" "$game" \
+            >"$work/out" 2>"$work/err" </dev/null || status=$?
+        if ((status != 124)) || [[ -s $work/err ]]; then
+            echo "FAIL: a $kib KiB address space: expected the game to run and paint quietly," \
+                "got status $status:" >&2
+            sed 's/^/    /' "$work/err" | head -n 20 >&2
+            failures=$((failures + 1))
+        fi
+    done
+    echo "ok: address spaces from 60000 to 140000 KiB"
+    # A soft limit alone is raised to what the game needs.
+    status=0
+    timeout 3 prlimit --as=$((88000 * 1024)):unlimited "${clean_env[@]}" DISPLAY="$DISPLAY" \
+        "$game" >"$work/out" 2>"$work/err" </dev/null || status=$?
+    if ((status != 124)) || [[ -s $work/err ]]; then
+        echo "FAIL: a soft 88000 KiB address space: expected the game to raise it and run," \
+            "got status $status:" >&2
+        sed 's/^/    /' "$work/err" | head -n 20 >&2
+        failures=$((failures + 1))
+    else
+        echo "ok: a soft 88000 KiB address space is raised and the game runs"
+    fi
 fi
 
 ((failures == 0)) || exit 1

@@ -100,10 +100,13 @@ struct NeededLimit {
 // The main thread's stack: the toolkit's start with fontconfig's parser, and later a message
 // box's event loop inside a tick; the game starts with 96 KiB. Descriptors: the game holds some
 // ten (the standard three, the X connection, the toolkit's and glib's wake-up descriptors, a
-// timer) and starts with eight.
-constexpr std::array<NeededLimit, 2> NeededLimits = {{
+// timer) and starts with eight. Address space: with its three windows open and a game running
+// the game peaks at some 89 MB; below about 100 MB the toolkit fails without saying so (it
+// waits for ever on its own X connection's thread, or shows a window it cannot paint).
+constexpr std::array<NeededLimit, 3> NeededLimits = {{
     {RLIMIT_STACK, rlim_t{256} * 1024, "the stack is limited to", 1024, " KiB", "-s"},
     {RLIMIT_NOFILE, 16, "open files are limited to", 1, "", "-n"},
+    {RLIMIT_AS, rlim_t{112} * 1024 * 1024, "the address space is limited to", 1024, " KiB", "-v"},
 }};
 
 // Raises each limit the game needs more of to that much where the hard limit allows; returns
