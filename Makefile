@@ -13,8 +13,12 @@ WINDOW_FUZZ_SECONDS ?= 600
 LISTEN_SECONDS ?= 150
 # Where make install puts the game; DESTDIR, when given, stages it under another root.
 PREFIX ?= /usr/local
-# Left by the last package check that passed.
+# Left by the last package check that passed: of everything, and of what the game alone needs.
 DEPS_STAMP := build/.deps-checked
+PLAY_DEPS_STAMP := build/.play-deps-checked
+# make run builds in the full build tree when there is one, and otherwise the game alone, so
+# that a player needs none of the test tools.
+RUN_PRESET := $(if $(wildcard build/default/build.ninja),default,play)
 
 all: build
 
@@ -27,17 +31,25 @@ build: deps
 
 # Builds only what the game needs before starting it. The package check and the configure
 # step run again only when what they read changed; make deps checks the packages anew.
-run: $(DEPS_STAMP) build/default/build.ninja
-	@cmake --build --preset default -j $(JOBS) --target quibbit
-	@build/default/src/ui/quibbit
+run: $(PLAY_DEPS_STAMP) build/$(RUN_PRESET)/build.ninja
+	@cmake --build --preset $(RUN_PRESET) -j $(JOBS) --target quibbit
+	@build/$(RUN_PRESET)/src/ui/quibbit
 
 $(DEPS_STAMP): scripts/install-deps
 	@scripts/install-deps
 	@mkdir -p $(@D) && touch $@
 
+$(PLAY_DEPS_STAMP): scripts/install-deps
+	@scripts/install-deps play
+	@mkdir -p $(@D) && touch $@
+
 # The build itself reruns CMake when a CMakeLists.txt changes; a new preset needs this.
 build/default/build.ninja: CMakePresets.json | $(DEPS_STAMP)
 	@cmake --preset default >/dev/null
+	@touch $@
+
+build/play/build.ninja: CMakePresets.json | $(PLAY_DEPS_STAMP)
+	@cmake --preset play >/dev/null
 	@touch $@
 
 # Refreshes translations/*.ts from the texts the code marks, for translators to work on.
