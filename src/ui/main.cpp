@@ -9,6 +9,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    quibbit::MeetStartLimits();
     quibbit::FontConfigWarmUp fonts;
     const auto application = quibbit::StartApplication(argc, argv);
     quibbit::Translations::LoadForDesktop();

@@ -134,6 +134,44 @@ if [[ -z ${ASAN_OPTIONS:-} ]]; then
         fi
     done
     echo "ok: address spaces from 60000 to 140000 KiB"
+    # A limit on the user's processes, as a user of its own that runs nothing else (root's own
+    # limit is not enforced): the toolkit's two threads must be able to start.
+    if (($(id -u) == 0)) && command -v setpriv >/dev/null; then
+        readonly lone_uid=64123
+        lone=$work/lone
+        mkdir -m 755 "$lone"
+        mkdir -m 700 "$lone/runtime"
+        chown "$lone_uid:$lone_uid" "$lone/runtime"
+        chmod 711 "$work"
+        install -m 755 "$game" "$lone/quibbit"
+        as_lone=(setpriv --reuid=$lone_uid --regid=$lone_uid --clear-groups env -i PATH="$PATH"
+            HOME="$lone/runtime" XDG_RUNTIME_DIR="$lone/runtime" DISPLAY="$DISPLAY")
+        for processes in 1 2; do
+            status=0
+            timeout 10 "${as_lone[@]}" prlimit --nproc=$processes "$lone/quibbit" \
+                >"$work/out" 2>"$work/err" </dev/null || status=$?
+            expected="quibbit: cannot start: the system let the game start $((processes - 1)) of"
+            expected+=" the 2 threads it needs (ulimit -u $processes)"
+            if ((status != 1)) || [[ $(cat "$work/err") != "$expected" ]]; then
+                echo "FAIL: ulimit -u $processes: expected status 1 and '$expected', got" \
+                    "status $status:" >&2
+                sed 's/^/    /' "$work/err" | head -n 20 >&2
+                failures=$((failures + 1))
+            else
+                echo "ok: ulimit -u $processes: $(cat "$work/err")"
+            fi
+        done
+        status=0
+        timeout 3 "${as_lone[@]}" prlimit --nproc=3 "$lone/quibbit" >"$work/out" 2>"$work/err" \
+            </dev/null || status=$?
+        if ((status != 124)) || [[ -s $work/err ]]; then
+            echo "FAIL: ulimit -u 3: expected the game to run quietly, got status $status:" >&2
+            sed 's/^/    /' "$work/err" | head -n 20 >&2
+            failures=$((failures + 1))
+        else
+            echo "ok: ulimit -u 3: the game runs"
+        fi
+    fi
     # A soft limit alone is raised to what the game needs.
     status=0
     timeout 3 prlimit --as=$((88000 * 1024)):unlimited "${clean_env[@]}" DISPLAY="$DISPLAY" \

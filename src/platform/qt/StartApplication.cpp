@@ -3,6 +3,7 @@
 #include "platform/DisplayChoice.h"
 
 #include <array>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -10,6 +11,8 @@
 #include <pthread.h>
 #include <string>
 #include <sys/resource.h>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace quibbit {
@@ -163,17 +166,66 @@ std::optional<std::string> ThreadStackShortfall() {
            " KiB (ulimit -s), and the game needs " + std::to_string(ThreadStack / 1024) + " KiB";
 }
 
+// The toolkit starts a thread for its X connection and one for D-Bus, and its accessibility
+// bridge waits for ever on the D-Bus thread when that could not start. (Fontconfig's warm-up and
+// the sound do without a thread of their own when they cannot have one.)
+constexpr std::size_t ThreadsNeeded = 2;
+
+// Starts that many threads at once and ends them again; the line to end with where the system
+// would not let them all start (a limit on the user's processes, ulimit -u).
+std::optional<std::string> ThreadCountShortfall() {
+    std::mutex lock;
+    std::condition_variable done;
+    bool release = false;
+    std::vector<std::thread> started;
+    try {
+        while (started.size() < ThreadsNeeded) {
+            started.emplace_back([&] {
+                std::unique_lock held(lock);
+                done.wait(held, [&] { return release; });
+            });
+        }
+    } catch (const std::system_error&) {
+        // As many as could be started are counted below.
+    }
+    {
+        const std::scoped_lock held(lock);
+        release = true;
+    }
+    done.notify_all();
+    for (std::thread& thread : started) {
+        thread.join();
+    }
+    if (started.size() == ThreadsNeeded) {
+        return std::nullopt;
+    }
+    std::string line = "quibbit: cannot start: the system let the game start " +
+                       std::to_string(started.size()) + " of the " + std::to_string(ThreadsNeeded) +
+                       " threads it needs";
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NPROC, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        line += " (ulimit -u " + std::to_string(limit.rlim_cur) + ")";
+    }
+    return line;
+}
+
 } // namespace
 
-std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
+void MeetStartLimits() {
     auto shortfall = LimitShortfall();
     if (!shortfall) {
         shortfall = ThreadStackShortfall();
+    }
+    if (!shortfall) {
+        shortfall = ThreadCountShortfall();
     }
     if (shortfall) {
         std::fprintf(stderr, "%s\n", shortfall->c_str());
         std::exit(1);
     }
+}
+
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
     {
         const std::scoped_lock lock(StartLock);
         Choice = ReadDisplayChoice(argc, argv, [](const char* name) { return std::getenv(name); });
