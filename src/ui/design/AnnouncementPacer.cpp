@@ -34,7 +34,11 @@ constexpr int MostTimesCut(AnnouncementTopic topic) {
 } // namespace
 
 std::int64_t AnnouncementPacer::SpeakingMillis(const std::string& text) {
-    return (static_cast<std::int64_t>(text.size()) + RoleWordCharacters) * MillisPerCharacter;
+    // UTF-8: every byte but a continuation byte (10xxxxxx) starts a character.
+    const auto characters = std::count_if(text.begin(), text.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
+    });
+    return (static_cast<std::int64_t>(characters) + RoleWordCharacters) * MillisPerCharacter;
 }
 
 std::string AnnouncementPacer::Said(Announcement announcement, std::int64_t now) {

@@ -242,5 +242,13 @@ TEST(AnnouncementPacer, SpeakingTimeGrowsWithTheText) {
               AnnouncementPacer::SpeakingMillis("Apples 10, score 20."));
 }
 
+// The texts come as UTF-8: a letter of two or three bytes is still one letter to say.
+TEST(AnnouncementPacer, SpeakingTimeCountsLettersNotBytes) {
+    EXPECT_EQ(AnnouncementPacer::SpeakingMillis("\u041F\u0430\u0443\u0437\u0430."),
+              AnnouncementPacer::SpeakingMillis("Pausa."));
+    EXPECT_EQ(AnnouncementPacer::SpeakingMillis("Gr\u00FC\u00DFe \u2026"),
+              AnnouncementPacer::SpeakingMillis("Gruse x"));
+}
+
 } // namespace
 } // namespace quibbit
