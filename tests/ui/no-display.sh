@@ -53,6 +53,21 @@ refused() {
     fi
 }
 
+# runs_quietly NAME COMMAND...: the game, started by COMMAND, must keep running until stopped
+# after 3 s, with nothing on stderr (a window it could not paint fills stderr with the painter's
+# complaints).
+runs_quietly() {
+    local name=$1 status=0
+    shift
+    timeout 3 "$@" >"$work/out" 2>"$work/err" </dev/null || status=$?
+    if ((status != 124)) || [[ -s $work/err ]]; then
+        echo "FAIL: $name: expected the game to run quietly until stopped, got status $status:" >&2
+        sed 's/^/    /' "$work/err" | head -n 20 >&2
+        failures=$((failures + 1))
+        return 1
+    fi
+}
+
 readonly prefix="quibbit: cannot open a window:"
 refused "nothing set" "" \
     "$prefix no display reachable (DISPLAY unset, WAYLAND_DISPLAY unset)"
@@ -123,15 +138,8 @@ if [[ -z ${ASAN_OPTIONS:-} ]]; then
                 "quibbit: cannot start: the address space is limited to $kib KiB (ulimit -v), and the game needs $needed_kib KiB"
             continue
         fi
-        status=0
-        timeout 3 prlimit --as=$((kib * 1024)) "${clean_env[@]}" DISPLAY="$DISPLAY" "$game" \
-            >"$work/out" 2>"$work/err" </dev/null || status=$?
-        if ((status != 124)) || [[ -s $work/err ]]; then
-            echo "FAIL: a $kib KiB address space: expected the game to run and paint quietly," \
-                "got status $status:" >&2
-            sed 's/^/    /' "$work/err" | head -n 20 >&2
-            failures=$((failures + 1))
-        fi
+        runs_quietly "a $kib KiB address space" prlimit --as=$((kib * 1024)) "${clean_env[@]}" \
+            DISPLAY="$DISPLAY" "$game" || true
     done
     echo "ok: address spaces from 60000 to 140000 KiB"
     # A limit on the user's processes, as a user of its own that runs nothing else (root's own
@@ -161,27 +169,13 @@ if [[ -z ${ASAN_OPTIONS:-} ]]; then
                 echo "ok: ulimit -u $processes: $(cat "$work/err")"
             fi
         done
-        status=0
-        timeout 3 "${as_lone[@]}" prlimit --nproc=3 "$lone/quibbit" >"$work/out" 2>"$work/err" \
-            </dev/null || status=$?
-        if ((status != 124)) || [[ -s $work/err ]]; then
-            echo "FAIL: ulimit -u 3: expected the game to run quietly, got status $status:" >&2
-            sed 's/^/    /' "$work/err" | head -n 20 >&2
-            failures=$((failures + 1))
-        else
+        if runs_quietly "ulimit -u 3" "${as_lone[@]}" prlimit --nproc=3 "$lone/quibbit"; then
             echo "ok: ulimit -u 3: the game runs"
         fi
     fi
     # A soft limit alone is raised to what the game needs.
-    status=0
-    timeout 3 prlimit --as=$((88000 * 1024)):unlimited "${clean_env[@]}" DISPLAY="$DISPLAY" \
-        "$game" >"$work/out" 2>"$work/err" </dev/null || status=$?
-    if ((status != 124)) || [[ -s $work/err ]]; then
-        echo "FAIL: a soft 88000 KiB address space: expected the game to raise it and run," \
-            "got status $status:" >&2
-        sed 's/^/    /' "$work/err" | head -n 20 >&2
-        failures=$((failures + 1))
-    else
+    if runs_quietly "a soft 88000 KiB address space" \
+        prlimit --as=$((88000 * 1024)):unlimited "${clean_env[@]}" DISPLAY="$DISPLAY" "$game"; then
         echo "ok: a soft 88000 KiB address space is raised and the game runs"
     fi
 fi
