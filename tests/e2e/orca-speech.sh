@@ -11,6 +11,9 @@
 # of its own for the whole test and must still be running at the end.
 #
 # Usage: orca-speech.sh GAME CLOSE_WINDOW
+# With QUIBBIT_ORCA_LOCALES (a list of locales) and QUIBBIT_TRANSLATIONS_DIR, the one Orca hears
+# the game started in each locale in turn, and orca-help-texts.py checks what it says of the help
+# windows in that language.
 set -euo pipefail
 
 if [[ -z ${QUIBBIT_ORCA_SESSION:-} ]]; then
@@ -129,9 +132,13 @@ CONF
 # The module writes rather than plays, yet speech-dispatcher opens a sound device for it:
 # libao's null device.
 printf 'default_driver=null\n' >"$HOME/.libao"
+# UTF-8 and whole sentences, however long: the module would otherwise recode to Latin-1 and cut
+# a long sentence mid-word.
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/recorder.conf" <<CONF
 GenericExecuteSynth "$work/record-utterance \'\$DATA\'"
 AddVoice "en" "MALE1" "recorder"
+GenericLanguage "en" "en" "utf-8"
+GenericMaxChunkLength 100000
 CONF
 mkdir -p "$work/speechd"
 
@@ -154,6 +161,21 @@ poll 30 orca_ready || fail "expected Orca to start within 30 s"
 # A window manager, as a player has: it gives each new window the focus and hands it back.
 start_openbox
 start_ms=$(now_ms)
+if [[ -n ${QUIBBIT_ORCA_LOCALES:-} ]]; then
+    unsaid=()
+    for locale in $QUIBBIT_ORCA_LOCALES; do
+        run_game env LANG="$locale" LANGUAGE= LC_ALL= LC_MESSAGES= "$game"
+        LANG=$locale "$python" "$(dirname "${BASH_SOURCE[0]}")/orca-help-texts.py" "$window" \
+            "$spoken" "$QUIBBIT_TRANSLATIONS_DIR" >"$work/client.log" 2>&1 || unsaid+=("$locale")
+        cat "$work/client.log"
+        "$close_window" "$window" || fail "expected to send WM_DELETE_WINDOW to window $window"
+        expect_clean_exit 10 "closing its window"
+    done
+    ((${#unsaid[@]} == 0)) || fail "expected Orca to say the help windows' texts in ${unsaid[*]}"
+    echo "PASS: Orca said the help windows' texts in $QUIBBIT_ORCA_LOCALES in" \
+        "$(($(now_ms) - start_ms)) ms"
+    exit 0
+fi
 run_game "$game"
 
 status=0

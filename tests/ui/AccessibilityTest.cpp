@@ -312,11 +312,27 @@ TEST_F(HelpWindowAccessibilityTest, HelpWindowsReadAsDialogsWithTheirTextsAndTab
         ASSERT_FALSE(chain.empty());
         EXPECT_EQ(chain.back()->objectName(), "cmdOK");
     }
-    // Readers skip a label of a word or two, or one the window's title holds: the first line
-    // says the title and the version together.
-    const QStringList aboutTexts = StaticTexts(Access(about));
-    EXPECT_EQ(aboutTexts[0], "Quibbit, Version 1.0.1");
-    EXPECT_EQ(aboutTexts[1], "Version 1.0.1");
+    // Readers pass over a dialog's lines of a word or two: the about window's description says
+    // every line, in order, and each line labels the window, so that a reader says the
+    // description rather than the lines it picks itself.
+    QAccessibleInterface* aboutAccess = Access(about);
+    const QString disclaimer =
+        "Written by the Quibbit developers. Quibbit is free: you may copy it "
+        "and give it away to anyone, as long as you charge nothing for it.";
+    EXPECT_EQ(aboutAccess->text(QAccessible::Description),
+              "Quibbit, Version 1.0.1. Amusing Code Toy. " + disclaimer);
+    EXPECT_EQ(StaticTexts(aboutAccess),
+              (QStringList{"Quibbit", "Version 1.0.1", "Amusing Code Toy", disclaimer}));
+    for (int index = 0; index < aboutAccess->childCount(); ++index) {
+        QAccessibleInterface* line = aboutAccess->child(index);
+        if (line->role() != QAccessible::StaticText) {
+            continue;
+        }
+        const auto labelled = line->relations(QAccessible::Labelled);
+        EXPECT_TRUE(std::any_of(labelled.begin(), labelled.end(), [&](const auto& relation) {
+            return relation.first == aboutAccess;
+        })) << line->text(QAccessible::Name).toStdString();
+    }
     // The instructions read a passage a line, with no runs of spaces between them, then the
     // passage for a listening player, which is not shown.
     const QString instructionsText = StaticTexts(Access(instructions)).front();
