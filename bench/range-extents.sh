@@ -8,7 +8,6 @@ set -euo pipefail
 if [[ -z ${QUIBBIT_ATSPI_SESSION:-} ]]; then
     QUIBBIT_ATSPI_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
 fi
-readonly bus_launcher=/usr/libexec/at-spi-bus-launcher
 here=$(dirname "${BASH_SOURCE[0]}")
 # shellcheck source-path=SCRIPTDIR source=../tests/e2e/x-session.sh
 source "$here/../tests/e2e/x-session.sh"
@@ -25,13 +24,7 @@ end_bench() {
 trap end_bench EXIT
 
 start_session
-"$bus_launcher" --launch-immediately >"$work/bus-launcher.log" 2>&1 &
-launcher_pid=$!
-bus_ready() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1
-}
-poll 10 bus_ready || fail "expected the accessibility bus launcher to answer within 10 s"
+start_atspi_bus
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 window_wait=60 run_game "$game"
 /usr/bin/python3 "$here/range-extents.py" "$window" "$rounds"

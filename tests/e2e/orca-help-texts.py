@@ -26,20 +26,21 @@ def fail(message):
     sys.exit(1)
 
 
+def messages(path, field):
+    """(context, source) -> the field of each message of a .ts file."""
+    root = ET.parse(path).getroot()
+    return {(context.findtext("name"), message.findtext("source")): message.findtext(field)
+            for context in root.iter("context") for message in context.iter("message")}
+
+
 def load_catalogue():
     language = os.environ["LANG"].split(".")[0]
     if language.startswith("en"):  # the sources themselves, from any translation
-        root = ET.parse(next(translations_dir.glob("quibbit_*.ts"))).getroot()
-        return "en", {(context.findtext("name"), message.findtext("source")):
-                      message.findtext("source")
-                      for context in root.iter("context") for message in context.iter("message")}
+        return "en", messages(next(translations_dir.glob("quibbit_*.ts")), "source")
     for name in (language, language.split("_")[0]):
         path = translations_dir / f"quibbit_{name}.ts"
         if path.is_file():
-            root = ET.parse(path).getroot()
-            return name, {(context.findtext("name"), message.findtext("source")):
-                          message.findtext("translation")
-                          for context in root.iter("context") for message in context.iter("message")}
+            return name, messages(path, "translation")
     fail(f"expected a translation for {language} in {translations_dir}")
 
 
@@ -53,7 +54,7 @@ def help_texts(about):
 
 
 def flat(text):
-    """Speech and texts alike as one line: speech-dispatcher hands its module a sentence at a time."""
+    """Speech and texts alike as one line: the module is handed a sentence at a time."""
     return " ".join(text.split())
 
 
@@ -107,8 +108,8 @@ def read_window(title, shortcut, texts):
 wrong = read_window(catalogue[("quibbit::frmInstructions", "Instructions")], "F1",
                     help_texts(about=False))
 about = catalogue[("AboutTexts", "About %1")].replace("%1", "Quibbit")
-wrong += read_window(about, "ctrl+a", [catalogue[("AboutTexts", "Version %1")].replace("%1", VERSION),
-                                       *help_texts(about=True)])
+version = catalogue[("AboutTexts", "Version %1")].replace("%1", VERSION)
+wrong += read_window(about, "ctrl+a", [version, *help_texts(about=True)])
 if wrong:
     fail(f"expected Orca to say each text of the help windows once in {language}: {wrong!r}")
 print(f"PASS: Orca said every text of the help windows once in {language}", flush=True)

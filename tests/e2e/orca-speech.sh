@@ -22,7 +22,6 @@ if [[ -z ${QUIBBIT_ORCA_SESSION:-} ]]; then
     QUIBBIT_ORCA_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 
-readonly bus_launcher=/usr/libexec/at-spi-bus-launcher
 readonly generic_module=/usr/lib/speech-dispatcher-modules/sd_generic
 readonly python=/usr/bin/python3
 
@@ -55,7 +54,8 @@ trap end_orca_session EXIT
 for tool in orca speech-dispatcher gsettings; do
     command -v "$tool" >/dev/null || fail "expected '$tool' on PATH (scripts/install-deps)"
 done
-[[ -x $bus_launcher ]] || fail "expected $bus_launcher (at-spi2-core, scripts/install-deps)"
+[[ -x $atspi_bus_launcher ]] ||
+    fail "expected $atspi_bus_launcher (at-spi2-core, scripts/install-deps)"
 [[ -x $generic_module ]] || fail "expected $generic_module (speech-dispatcher)"
 "$python" -c 'import pyatspi' 2>/dev/null ||
     fail "expected $python to import pyatspi (python3-pyatspi, scripts/install-deps)"
@@ -75,7 +75,8 @@ as_bystander=(env DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="$(head -n1 <<<"$b
     HOME="$bystander/home" XDG_RUNTIME_DIR="$bystander/runtime"
     XDG_CONFIG_HOME="$bystander/home/.config" XDG_DATA_HOME="$bystander/home/.local/share"
     XDG_CACHE_HOME="$bystander/home/.cache" GSETTINGS_BACKEND=keyfile)
-"${as_bystander[@]}" "$bus_launcher" --launch-immediately >"$bystander/bus-launcher.log" 2>&1 &
+"${as_bystander[@]}" "$atspi_bus_launcher" --launch-immediately \
+    >"$bystander/bus-launcher.log" 2>&1 &
 bystander_pids+=("$!")
 "${as_bystander[@]}" script -qfec "$bystander/bin/orca --disable=speech,braille \
     --user-prefs=$bystander/prefs --debug-file=/dev/tty" "$bystander/orca-debug.log" \
@@ -142,13 +143,7 @@ GenericMaxChunkLength 100000
 CONF
 mkdir -p "$work/speechd"
 
-"$bus_launcher" --launch-immediately >"$work/bus-launcher.log" 2>&1 &
-launcher_pid=$!
-bus_ready() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1
-}
-poll 10 bus_ready || fail "expected the accessibility bus launcher to answer within 10 s"
+start_atspi_bus
 
 # Orca's debug log, written as it goes through a terminal that script(1) provides.
 orca_log=$work/orca-debug.log
