@@ -19,7 +19,6 @@ if [[ -z ${QUIBBIT_LISTEN_SESSION:-} ]]; then
     QUIBBIT_LISTEN_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 
-readonly bus_launcher=/usr/libexec/at-spi-bus-launcher
 readonly python=/usr/bin/python3
 here=$(dirname "${BASH_SOURCE[0]}")
 seconds=${QUIBBIT_LISTEN_SECONDS:-40}
@@ -40,7 +39,7 @@ end_listen_session() {
 }
 trap end_listen_session EXIT
 
-for tool in pulseaudio pactl parec "$bus_launcher"; do
+for tool in pulseaudio pactl parec "$atspi_bus_launcher"; do
     command -v "$tool" >/dev/null || fail "expected '$tool' (scripts/install-deps)"
 done
 "$python" -c 'import numpy, pyatspi, Xlib' 2>/dev/null ||
@@ -48,13 +47,7 @@ done
 
 start_session
 export HOME=$XDG_RUNTIME_DIR
-"$bus_launcher" --launch-immediately >"$work/bus-launcher.log" 2>&1 &
-launcher_pid=$!
-bus_ready() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1
-}
-poll 10 bus_ready || fail "expected the accessibility bus launcher to answer within 10 s"
+start_atspi_bus
 
 # No sound card: a null sink, and no other module that would look for hardware.
 pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \

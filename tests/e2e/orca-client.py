@@ -423,7 +423,7 @@ xdotool("windowactivate", "--sync", main_window)
 mark = len(spoken())
 key("ctrl+a")
 said = wait_to_hear("the about window", r"About Quibbit dialog.*Amusing Code Toy", mark)
-if not re.search(r"About Quibbit dialog Quibbit, Version 1\.0\.1 Amusing Code Toy", said):
+if not re.search(r"About Quibbit dialog Quibbit, Version 1\.0\.1\. Amusing Code Toy\.", said):
     fail(f"expected the title and the version before the description: {said!r}")
 step("Ctrl+A", mark)
 

@@ -11,6 +11,9 @@
 # of its own for the whole test and must still be running at the end.
 #
 # Usage: orca-speech.sh GAME CLOSE_WINDOW
+# With QUIBBIT_ORCA_LOCALES (a list of locales) and QUIBBIT_TRANSLATIONS_DIR, the one Orca hears
+# the game started in each locale in turn, and orca-help-texts.py checks what it says of the help
+# windows in that language.
 set -euo pipefail
 
 if [[ -z ${QUIBBIT_ORCA_SESSION:-} ]]; then
@@ -19,7 +22,6 @@ if [[ -z ${QUIBBIT_ORCA_SESSION:-} ]]; then
     QUIBBIT_ORCA_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 
-readonly bus_launcher=/usr/libexec/at-spi-bus-launcher
 readonly generic_module=/usr/lib/speech-dispatcher-modules/sd_generic
 readonly python=/usr/bin/python3
 
@@ -52,7 +54,8 @@ trap end_orca_session EXIT
 for tool in orca speech-dispatcher gsettings; do
     command -v "$tool" >/dev/null || fail "expected '$tool' on PATH (scripts/install-deps)"
 done
-[[ -x $bus_launcher ]] || fail "expected $bus_launcher (at-spi2-core, scripts/install-deps)"
+[[ -x $atspi_bus_launcher ]] ||
+    fail "expected $atspi_bus_launcher (at-spi2-core, scripts/install-deps)"
 [[ -x $generic_module ]] || fail "expected $generic_module (speech-dispatcher)"
 "$python" -c 'import pyatspi' 2>/dev/null ||
     fail "expected $python to import pyatspi (python3-pyatspi, scripts/install-deps)"
@@ -72,7 +75,8 @@ as_bystander=(env DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="$(head -n1 <<<"$b
     HOME="$bystander/home" XDG_RUNTIME_DIR="$bystander/runtime"
     XDG_CONFIG_HOME="$bystander/home/.config" XDG_DATA_HOME="$bystander/home/.local/share"
     XDG_CACHE_HOME="$bystander/home/.cache" GSETTINGS_BACKEND=keyfile)
-"${as_bystander[@]}" "$bus_launcher" --launch-immediately >"$bystander/bus-launcher.log" 2>&1 &
+"${as_bystander[@]}" "$atspi_bus_launcher" --launch-immediately \
+    >"$bystander/bus-launcher.log" 2>&1 &
 bystander_pids+=("$!")
 "${as_bystander[@]}" script -qfec "$bystander/bin/orca --disable=speech,braille \
     --user-prefs=$bystander/prefs --debug-file=/dev/tty" "$bystander/orca-debug.log" \
@@ -129,19 +133,17 @@ CONF
 # The module writes rather than plays, yet speech-dispatcher opens a sound device for it:
 # libao's null device.
 printf 'default_driver=null\n' >"$HOME/.libao"
+# UTF-8 and whole sentences, however long: the module would otherwise recode to Latin-1 and cut
+# a long sentence mid-word.
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/recorder.conf" <<CONF
 GenericExecuteSynth "$work/record-utterance \'\$DATA\'"
 AddVoice "en" "MALE1" "recorder"
+GenericLanguage "en" "en" "utf-8"
+GenericMaxChunkLength 100000
 CONF
 mkdir -p "$work/speechd"
 
-"$bus_launcher" --launch-immediately >"$work/bus-launcher.log" 2>&1 &
-launcher_pid=$!
-bus_ready() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1
-}
-poll 10 bus_ready || fail "expected the accessibility bus launcher to answer within 10 s"
+start_atspi_bus
 
 # Orca's debug log, written as it goes through a terminal that script(1) provides.
 orca_log=$work/orca-debug.log
@@ -154,6 +156,21 @@ poll 30 orca_ready || fail "expected Orca to start within 30 s"
 # A window manager, as a player has: it gives each new window the focus and hands it back.
 start_openbox
 start_ms=$(now_ms)
+if [[ -n ${QUIBBIT_ORCA_LOCALES:-} ]]; then
+    unsaid=()
+    for locale in $QUIBBIT_ORCA_LOCALES; do
+        run_game env LANG="$locale" LANGUAGE= LC_ALL= LC_MESSAGES= "$game"
+        LANG=$locale "$python" "$(dirname "${BASH_SOURCE[0]}")/orca-help-texts.py" "$window" \
+            "$spoken" "$QUIBBIT_TRANSLATIONS_DIR" >"$work/client.log" 2>&1 || unsaid+=("$locale")
+        cat "$work/client.log"
+        "$close_window" "$window" || fail "expected to send WM_DELETE_WINDOW to window $window"
+        expect_clean_exit 10 "closing its window"
+    done
+    ((${#unsaid[@]} == 0)) || fail "expected Orca to say the help windows' texts in ${unsaid[*]}"
+    echo "PASS: Orca said the help windows' texts in $QUIBBIT_ORCA_LOCALES in" \
+        "$(($(now_ms) - start_ms)) ms"
+    exit 0
+fi
 run_game "$game"
 
 status=0

@@ -15,7 +15,6 @@ if [[ -z ${QUIBBIT_ATSPI_SESSION:-} ]]; then
     QUIBBIT_ATSPI_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 
-readonly bus_launcher=/usr/libexec/at-spi-bus-launcher
 # Debian's own interpreter: another python3 first on PATH may lack the distribution's modules.
 readonly python=/usr/bin/python3
 
@@ -33,18 +32,13 @@ end_atspi_session() {
 }
 trap end_atspi_session EXIT
 
-[[ -x $bus_launcher ]] || fail "expected $bus_launcher (at-spi2-core, scripts/install-deps)"
+[[ -x $atspi_bus_launcher ]] ||
+    fail "expected $atspi_bus_launcher (at-spi2-core, scripts/install-deps)"
 "$python" -c 'import pyatspi' 2>/dev/null ||
     fail "expected $python to import pyatspi (python3-pyatspi, scripts/install-deps)"
 
 start_session
-"$bus_launcher" --launch-immediately >"$work/bus-launcher.log" 2>&1 &
-launcher_pid=$!
-bus_ready() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1
-}
-poll 10 bus_ready || fail "expected the accessibility bus launcher to answer within 10 s"
+start_atspi_bus
 
 # As with a screen reader running: the game joins the accessibility bus from the start.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

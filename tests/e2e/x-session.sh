@@ -110,6 +110,19 @@ poll() {
     done
 }
 
+# start_atspi_bus: the accessibility bus launcher on the session bus, answering; sets
+# launcher_pid for the caller to end.
+readonly atspi_bus_launcher=/usr/libexec/at-spi-bus-launcher
+start_atspi_bus() {
+    "$atspi_bus_launcher" --launch-immediately >"$work/bus-launcher.log" 2>&1 &
+    launcher_pid=$!
+    poll 10 atspi_bus_ready || fail "expected the accessibility bus launcher to answer within 10 s"
+}
+atspi_bus_ready() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1
+}
+
 # find_window TITLE: sets found to the visible window with exactly that title.
 find_window() {
     found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) || true

@@ -9,6 +9,8 @@
 #include "support/QtTimerPeer.h"
 #include "support/frmSnakePeer.h"
 #include "ui/accessibility/Announcer.h"
+#include "ui/accessibility/PassageAccessible.h"
+#include "ui/accessibility/PassageLabel.h"
 #include "ui/design/AccessibleTexts.h"
 #include "ui/windows/frmAbout.h"
 #include "ui/windows/frmInstructions.h"
@@ -24,6 +26,7 @@
 #include <QTest>
 #include <QTimerEvent>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -312,11 +315,27 @@ TEST_F(HelpWindowAccessibilityTest, HelpWindowsReadAsDialogsWithTheirTextsAndTab
         ASSERT_FALSE(chain.empty());
         EXPECT_EQ(chain.back()->objectName(), "cmdOK");
     }
-    // Readers skip a label of a word or two, or one the window's title holds: the first line
-    // says the title and the version together.
-    const QStringList aboutTexts = StaticTexts(Access(about));
-    EXPECT_EQ(aboutTexts[0], "Quibbit, Version 1.0.1");
-    EXPECT_EQ(aboutTexts[1], "Version 1.0.1");
+    // Readers pass over a dialog's lines of a word or two: the about window's description says
+    // every line, in order, and each line labels the window, so that a reader says the
+    // description rather than the lines it picks itself.
+    QAccessibleInterface* aboutAccess = Access(about);
+    const QString disclaimer =
+        "Written by the Quibbit developers. Quibbit is free: you may copy it "
+        "and give it away to anyone, as long as you charge nothing for it.";
+    EXPECT_EQ(aboutAccess->text(QAccessible::Description),
+              "Quibbit, Version 1.0.1. Amusing Code Toy. " + disclaimer);
+    EXPECT_EQ(StaticTexts(aboutAccess),
+              (QStringList{"Quibbit", "Version 1.0.1", "Amusing Code Toy", disclaimer}));
+    for (int index = 0; index < aboutAccess->childCount(); ++index) {
+        QAccessibleInterface* line = aboutAccess->child(index);
+        if (line->role() != QAccessible::StaticText) {
+            continue;
+        }
+        const auto labelled = line->relations(QAccessible::Labelled);
+        EXPECT_TRUE(std::any_of(labelled.begin(), labelled.end(), [&](const auto& relation) {
+            return relation.first == aboutAccess;
+        })) << line->text(QAccessible::Name).toStdString();
+    }
     // The instructions read a passage a line, with no runs of spaces between them, then the
     // passage for a listening player, which is not shown.
     const QString instructionsText = StaticTexts(Access(instructions)).front();
@@ -324,6 +343,53 @@ TEST_F(HelpWindowAccessibilityTest, HelpWindowsReadAsDialogsWithTheirTextsAndTab
     EXPECT_TRUE(instructionsText.endsWith("A click sounds on each turn."));
     EXPECT_FALSE(instructionsText.contains(QStringLiteral("  ")));
     EXPECT_EQ(instructionsText.count(QLatin1Char('\n')), 5); // six passages
+}
+
+// The bands are worked out once and kept: whatever changes in the label, its reader's text and
+// bands stay those an interface made afresh would give.
+TEST(PassageAccessibleTest, KeptBandsFollowTheLabelsTextFontAndSize) {
+    QWidget window;
+    window.resize(400, 400);
+    const QString gap(8, QLatin1Char(' '));
+    auto* label = new PassageLabel("First passage, long enough to wrap in a narrow label." + gap +
+                                       "Second." + gap + "Third passage.",
+                                   &window, "Read after.");
+    label->setGeometry(10, 10, 200, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QAccessibleInterface* kept = Access(label);
+    ASSERT_NE(dynamic_cast<PassageAccessible*>(kept), nullptr);
+    struct Change {
+        const char* What;
+        std::function<void()> Make;
+    };
+    const std::vector<Change> changes = {
+        {"nothing", [] {}},
+        {"the text", [&] { label->setText("One." + gap + "Two, now the longer passage."); }},
+        {"the font",
+         [&] {
+             QFont larger = label->font();
+             larger.setPointSizeF(larger.pointSizeF() * 1.5);
+             label->setFont(larger);
+         }},
+        {"the size", [&] { label->resize(120, 300); }},
+        {"the place", [&] { label->move(40, 60); }},
+    };
+    for (const Change& change : changes) {
+        // Worked out and kept before the change.
+        const QRect before = kept->textInterface()->characterRect(0);
+        change.Make();
+        PassageAccessible fresh(label);
+        QAccessibleTextInterface* text = kept->textInterface();
+        ASSERT_EQ(text->characterCount(), fresh.characterCount()) << change.What;
+        EXPECT_EQ(text->text(0, text->characterCount()), fresh.text(0, fresh.characterCount()))
+            << change.What;
+        for (int offset = 0; offset < fresh.characterCount(); ++offset) {
+            ASSERT_EQ(text->characterRect(offset), fresh.characterRect(offset))
+                << change.What << " at " << offset;
+        }
+        EXPECT_TRUE(before.isValid()) << change.What;
+    }
 }
 
 TEST(PassageAccessibleTest, InstructionsReadAPassageALineEachBelowTheOneBefore) {

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <vector>
 
 namespace quibbit {
 
@@ -26,22 +27,26 @@ public:
     QRect characterRect(int offset) const override;
 
 private:
-    const PassageLabel& Label() const;
-    // The band of the passage from start to end, in the label's own coordinates.
-    QRect PassageBand(qsizetype start, qsizetype end) const;
-
-    // The last band worked out, and what it was worked out from: a reader asks for a range's
-    // extents a character at a time, and every character of a passage shares its band.
-    struct Band {
-        QString Read;
-        QString Shown;
+    // The read text and the band of each passage, in the label's own coordinates, with what
+    // they were worked out from. A reader asks for a range's extents a character at a time:
+    // each character then costs a check that nothing changed and a look-up of its passage.
+    struct Layout {
+        QString Source;
+        QString ReadAfter;
         QRect Area;
         QFont Font;
-        qsizetype Start = -1;
-        qsizetype End = -1;
-        QRect Rectangle;
+        int Flags = 0;
+        QString Read;
+        // Where each passage ends in Read: at its line break, or at the end of the text.
+        std::vector<qsizetype> PassageEnds;
+        std::vector<QRect> Bands;
     };
-    mutable Band LastBand;
+
+    const PassageLabel& Label() const;
+    const Layout& Current() const;
+
+    mutable Layout Cached;
+    mutable bool Laid = false;
 };
 
 } // namespace quibbit

@@ -8,7 +8,7 @@
 namespace quibbit {
 
 PassageLabel::PassageLabel(const QString& text, QWidget* parent, const QString& readAfter)
-    : FittedLabel(text, parent), ReadAfter(readAfter) {
+    : FittedLabel(text, parent), ReadAfterShown(readAfter) {
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Readers get the passages as shown, a line each, rather than one block padded with spaces.
@@ -31,7 +31,8 @@ QString PassageLabel::ShownText() const {
 namespace quibbit {
 
 QString PassageLabel::ReadText() const {
-    return ReadAfter.isEmpty() ? ShownText() : ShownText() + QLatin1Char('\n') + ReadAfter;
+    return ReadAfterShown.isEmpty() ? ShownText()
+                                    : ShownText() + QLatin1Char('\n') + ReadAfterShown;
 }
 
 } // namespace quibbit

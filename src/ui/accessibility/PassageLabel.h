@@ -17,9 +17,11 @@ public:
     QString ShownText() const override;
     // What assistive technology reads: the shown passages, then the one read after them.
     QString ReadText() const;
+    // The passage read after the shown ones, if any.
+    const QString& ReadAfter() const { return ReadAfterShown; }
 
 private:
-    QString ReadAfter;
+    QString ReadAfterShown;
 };
 
 } // namespace quibbit

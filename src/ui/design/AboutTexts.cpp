@@ -2,6 +2,8 @@
 
 #include "platform/Conversions.h"
 
+#include <string_view>
+
 namespace quibbit {
 
 AboutTexts LoadAboutTexts(const AppIdentity& identity, const Translator& lookUp) {
@@ -13,6 +15,23 @@ AboutTexts LoadAboutTexts(const AppIdentity& identity, const Translator& lookUp)
     texts.Title = identity.AppTitle();
     texts.SpokenTitle = texts.Title + ", " + texts.Version;
     return texts;
+}
+
+std::string ReadAsSentences(const std::vector<std::string>& lines) {
+    std::string read;
+    for (const std::string& line : lines) {
+        if (line.empty()) {
+            continue;
+        }
+        if (!read.empty()) {
+            read += ' ';
+        }
+        read += line;
+        if (std::string_view(".!?").find(line.back()) == std::string_view::npos) {
+            read += '.';
+        }
+    }
+    return read;
 }
 
 std::string VersionText(const AppVersionNumber& version) {

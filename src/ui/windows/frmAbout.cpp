@@ -1,5 +1,6 @@
 #include "ui/windows/frmAbout.h"
 
+#include "ui/accessibility/WindowLineAccessible.h"
 #include "ui/design/AboutTexts.h"
 #include "ui/design/HelpLayout.h"
 #include "ui/design/HelpTexts.h"
@@ -57,7 +58,15 @@ frmAbout::frmAbout(const AppIdentity& identity) : HelpWindow("frmAbout", about_l
     setWindowTitle(QString::fromStdString(texts.Caption));
     lblVersion->setText(QString::fromStdString(texts.Version));
     lblTitle->setText(QString::fromStdString(texts.Title));
-    lblTitle->setAccessibleName(QString::fromStdString(texts.SpokenTitle));
+
+    // Readers hear the window's every line as it opens, the short ones too, through its
+    // description; its lines label it, which leaves them out of what a reader picks on its own.
+    setAccessibleDescription(QString::fromStdString(
+        ReadAsSentences({texts.SpokenTitle, lblDescription->text().toStdString(),
+                         lblDisclaimer->text().toStdString()})));
+    for (QLabel* line : {lblTitle, lblVersion, lblDescription, lblDisclaimer}) {
+        WindowLineAccessible::Mark(*line);
+    }
 }
 
 void frmAbout::paintEvent(QPaintEvent* event) {

@@ -28,5 +28,20 @@ TEST(LoadAboutTexts, CaptionVersionAndTitleComeFromTheIdentity) {
     EXPECT_EQ(texts.SpokenTitle, "Quibbit, Version 1.0.1");
 }
 
+TEST(ReadAsSentences, EndsEachLineWithAStopAndSkipsEmptyLines) {
+    struct Case {
+        std::vector<std::string> Lines;
+        std::string Read;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"Quibbit, Version 1.0.1", "Amusing Code Toy", "Free to copy."},
+              "Quibbit, Version 1.0.1. Amusing Code Toy. Free to copy."},
+             {{"Really?", "", "Yes!"}, "Really? Yes!"},
+             {{}, ""},
+         }) {
+        EXPECT_EQ(ReadAsSentences(c.Lines), c.Read);
+    }
+}
+
 } // namespace
 } // namespace quibbit
