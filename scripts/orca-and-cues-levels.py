@@ -1,37 +1,33 @@
 #!/usr/bin/python3
 """Measures a recording of Orca and the sound cues together, 100 ms at a time, per channel.
 
-Usage: orca-and-cues-levels.py RECORDING.wav SCENE_LOG [--blocks]
+Usage: orca-and-cues-levels.py RECORDING.wav TRACKS [--blocks]
 
-SCENE_LOG is the recording script's log: seconds from the recording's start, then what
-happened ("key p", "Orca: Paused.", ...). It tells the stretches apart:
-  speech  the game held still (paused, or its message box up): only Orca sounds
-  cues    the game running, and Orca silent since its last line had time to end
-A block counts as sounding above SOUNDING_DBFS. Exits 1 unless both speech and cues are heard
-and the cues' loudest blocks stay below the speech's typical level, in both channels.
+TRACKS has a line for each stream recorded on its own beside the mix: its kind (game or
+speech), its start in seconds from the recording's start, and its raw file (16-bit stereo at
+the recording's rate). They say which source sounds in each block; the levels are read from
+RECORDING, the mix as a listener gets it, in the blocks where one source sounds alone (the other
+silent in the block and in its neighbours). Exits 1 unless both are heard alone and the cues
+stay below the speech: their median block below the speech's median, and their loudest peak
+below the speech's median peak, in each channel.
 """
 
-import re
 import sys
 import wave
 
 import numpy
 
 BLOCK_S = 0.1
-SOUNDING_DBFS = -50.0
-# espeak-ng at speech-dispatcher's normal rate takes about this long a character; a line is
-# taken to sound that long after Orca hands it over, plus a margin for the voice to start.
-SECONDS_PER_CHARACTER = 0.075
-SPEECH_MARGIN_S = 0.6
-# The crash sound, after which the box comes up, is an event sound: not the speech's.
-AFTER_BOX_S = 0.5
+# A source sounds in a block when its own stream's RMS there is above this.
+SOUNDING_DBFS = -45.0
+SEARCH_S = 1.5
 
 
 def dbfs(value):
-    return 20 * numpy.log10(max(value, 1e-9))
+    return 20 * numpy.log10(numpy.maximum(value, 1e-9))
 
 
-def read(path):
+def read_wav(path):
     with wave.open(path, "rb") as recording:
         if recording.getsampwidth() != 2 or recording.getnchannels() != 2:
             sys.exit(f"{path}: expected 16-bit stereo")
@@ -40,98 +36,134 @@ def read(path):
     return rate, frames.reshape(-1, 2).astype(numpy.float64) / 32768.0
 
 
-def read_log(path):
-    events = []
-    with open(path, encoding="utf-8") as log:
-        for line in log:
-            at, what = line.rstrip("\n").split(" ", 1)
-            events.append((float(at), what))
-    return events
+def block_levels(samples, size):
+    """RMS and peak in dBFS per block and channel: two arrays of shape (blocks, 2)."""
+    count = len(samples) // size
+    blocks = samples[:count * size].reshape(count, size, 2)
+    return dbfs(numpy.sqrt(numpy.mean(blocks ** 2, axis=1))), dbfs(numpy.abs(blocks).max(axis=1))
 
 
-def stretches(events):
-    """(start, end) of the game held still, of the game running, and of Orca speaking."""
-    still, running, speaking = [], [], []
-    started = paused = box = None
-    for at, what in events:
-        if at < 0 and not what.startswith("Orca: "):
-            continue  # the games passed over before the scene
-        if what == "key ctrl+n" and started is None:
-            started = at
-        elif what == "key p" and started is not None:
-            if paused is None:
-                paused = at
-                running.append((started, at))
-            else:
-                still.append((paused, at))
-                started = at
-        elif what == "the 'Splat!' box is up":
-            box = at
-            running.append((started, at))
-        elif what == "key Return" and box is not None:
-            still.append((box + AFTER_BOX_S, at))
-        elif what.startswith("Orca: "):
-            speaking.append((at, at + SPEECH_MARGIN_S + SECONDS_PER_CHARACTER * len(what[6:])))
-    return still, running, speaking
+def envelope(samples, size):
+    """RMS of both channels together, per window of size frames."""
+    count = len(samples) // size
+    return numpy.sqrt(numpy.mean(samples[:count * size].reshape(count, -1) ** 2, axis=1))
 
 
-def inside(t0, t1, spans):
-    return any(a <= t0 and t1 <= b for a, b in spans)
+def read_tracks(tracks_path, kind):
+    """(stamped start in seconds, samples) of each of the kind's own streams."""
+    found = []
+    with open(tracks_path, encoding="utf-8") as tracks:
+        for line in tracks:
+            track_kind, start, path = line.split()
+            if track_kind == kind:
+                raw = numpy.fromfile(path, dtype="<i2")
+                found.append((float(start), raw[:len(raw) // 2 * 2].reshape(-1, 2).astype(
+                    numpy.float64) / 32768.0))
+    return found
 
 
-def overlaps(t0, t1, spans):
-    return any(t0 < b and a < t1 for a, b in spans)
+def place(mix, rate, start, samples, mask=None):
+    """The stream laid where it sounds in the mix, as long as the mix: its stamped start is a
+    poll late at most, so it is matched to the mix by the 10 ms envelopes within SEARCH_S before
+    and a little after it, over the windows mask leaves (all when None)."""
+    window = rate // 100
+    mix_envelope = envelope(mix, window)
+    track_envelope = envelope(samples, window)
+    best, best_at = -2.0, 0
+    stamp = int(round(start * 100))
+    for at in range(stamp - int(SEARCH_S * 100), stamp + 50):
+        lo, skip = max(at, 0), max(-at, 0)
+        length = min(len(track_envelope) - skip, len(mix_envelope) - lo)
+        if length < 100:
+            continue
+        a, b = mix_envelope[lo:lo + length], track_envelope[skip:skip + length]
+        if mask is not None:
+            keep = mask[lo:lo + length]
+            a, b = a[keep], b[keep]
+        if len(a) < 100 or a.std() == 0 or b.std() == 0:
+            continue
+        match = numpy.corrcoef(a, b)[0, 1]
+        if match > best:
+            best, best_at = match, at
+    offset = best_at * window
+    placed = numpy.zeros_like(mix)
+    lo, skip = max(offset, 0), max(-offset, 0)
+    length = max(0, min(len(samples) - skip, len(mix) - lo))
+    placed[lo:lo + length] = samples[skip:skip + length]
+    return placed, best
+
+
+def sounding_kind(mix, rate, tracks, mask=None):
+    """The kind's streams placed in the mix, summed, and how well each matched."""
+    placed = numpy.zeros_like(mix)
+    matches = []
+    for start, samples in tracks:
+        one, match = place(mix, rate, start, samples, mask)
+        placed += one
+        matches.append(match)
+    return placed, matches
+
+
+def alone(loud, other):
+    """Blocks where loud sounds and other is silent there and in both neighbours."""
+    near = other.copy()
+    near[1:] |= other[:-1]
+    near[:-1] |= other[1:]
+    return loud & ~near
+
+
+def describe(name, rms, peak):
+    return (f"{name}: {len(rms)} blocks; RMS median {numpy.median(rms[:, 0]):.1f} / "
+            f"{numpy.median(rms[:, 1]):.1f}, 90th percentile "
+            f"{numpy.percentile(rms[:, 0], 90):.1f} / {numpy.percentile(rms[:, 1], 90):.1f}, "
+            f"loudest {rms[:, 0].max():.1f} / {rms[:, 1].max():.1f}; peak median "
+            f"{numpy.median(peak[:, 0]):.1f} / {numpy.median(peak[:, 1]):.1f}, loudest "
+            f"{peak[:, 0].max():.1f} / {peak[:, 1].max():.1f}")
 
 
 def main():
-    rate, samples = read(sys.argv[1])
-    events = read_log(sys.argv[2])
-    show_blocks = "--blocks" in sys.argv[3:]
+    rate, mix = read_wav(sys.argv[1])
     size = int(rate * BLOCK_S)
-    count = len(samples) // size
-    still, running, speaking = stretches(events)
-    kinds = {"speech": [], "cues": []}
-    for index in range(count):
-        block = samples[index * size:(index + 1) * size]
-        rms = [dbfs(numpy.sqrt(numpy.mean(block[:, c] ** 2))) for c in (0, 1)]
-        peak = [dbfs(numpy.max(numpy.abs(block[:, c]))) for c in (0, 1)]
-        t0, t1 = index * BLOCK_S, (index + 1) * BLOCK_S
-        kind = ""
-        if inside(t0, t1, still):
-            kind = "speech"
-        elif inside(t0, t1, running) and not overlaps(t0, t1, speaking):
-            kind = "cues"
-        if kind and max(rms) > SOUNDING_DBFS:
-            kinds[kind].append(rms + peak)
-        if show_blocks:
-            print(f"{t0:6.1f} {rms[0]:7.1f} {rms[1]:7.1f} {peak[0]:7.1f} {peak[1]:7.1f} {kind}")
-
-    print(f"{count * BLOCK_S:.1f} s in {count} blocks of {BLOCK_S * 1000:.0f} ms; dBFS per "
-          "block, left / right")
-    summary = {}
-    for kind, rows in kinds.items():
-        if not rows:
-            print(f"{kind}: no sounding block")
-            continue
-        rows = numpy.array(rows)
-        summary[kind] = rows
-        print(f"{kind}: {len(rows)} sounding blocks; RMS median "
-              f"{numpy.median(rows[:, 0]):.1f} / {numpy.median(rows[:, 1]):.1f}, "
-              f"90th percentile {numpy.percentile(rows[:, 0], 90):.1f} / "
-              f"{numpy.percentile(rows[:, 1], 90):.1f}, loudest {rows[:, 0].max():.1f} / "
-              f"{rows[:, 1].max():.1f}; peak loudest {rows[:, 2].max():.1f} / "
-              f"{rows[:, 3].max():.1f}")
-    if len(summary) < 2:
-        print("FAIL: expected both speech and cues to be heard")
+    rms, peak = block_levels(mix, size)
+    count = len(rms)
+    # The speech first, which dominates the mix; then the game's streams where it is silent.
+    speech_track, speech_matches = sounding_kind(mix, rate, read_tracks(sys.argv[2], "speech"))
+    quiet = envelope(speech_track, rate // 100) < 10 ** (SOUNDING_DBFS / 20)
+    game_track, game_matches = sounding_kind(mix, rate, read_tracks(sys.argv[2], "game"), quiet)
+    print("streams matched to the mix (correlation of 10 ms envelopes): speech "
+          f"{', '.join(f'{m:.3f}' for m in speech_matches)}; game "
+          f"{', '.join(f'{m:.3f}' for m in game_matches)}")
+    speech = block_levels(speech_track[:count * size], size)[0].max(axis=1) > SOUNDING_DBFS
+    game = block_levels(game_track[:count * size], size)[0].max(axis=1) > SOUNDING_DBFS
+    speech_alone, cues_alone = alone(speech, game), alone(game, speech)
+    if "--blocks" in sys.argv[3:]:
+        for index in range(count):
+            kind = ("speech" if speech_alone[index] else "cues" if cues_alone[index] else
+                    "both" if speech[index] and game[index] else "")
+            print(f"{index * BLOCK_S:6.1f} {rms[index, 0]:7.1f} {rms[index, 1]:7.1f} "
+                  f"{peak[index, 0]:7.1f} {peak[index, 1]:7.1f} {kind}")
+    print(f"{count * BLOCK_S:.1f} s in {count} blocks of {BLOCK_S * 1000:.0f} ms; dBFS, left / "
+          f"right; speech sounds in {speech.sum()} blocks, the game in {game.sum()}, both in "
+          f"{(speech & game).sum()}")
+    if not speech_alone.any() or not cues_alone.any():
+        print("FAIL: expected speech and cues each heard alone somewhere")
         return 1
-    speech, cues = summary["speech"], summary["cues"]
+    print(describe("speech alone", rms[speech_alone], peak[speech_alone]))
+    print(describe("cues alone", rms[cues_alone], peak[cues_alone]))
+    both = speech & game
+    if both.any():
+        print(describe("both", rms[both], peak[both]))
     for channel, name in ((0, "left"), (1, "right")):
-        if cues[:, channel].max() >= numpy.median(speech[:, channel]):
-            print(f"FAIL: the cues' loudest block in the {name} channel "
-                  f"({cues[:, channel].max():.1f} dBFS) reaches the speech's median "
-                  f"({numpy.median(speech[:, channel]):.1f} dBFS)")
+        cue_median = numpy.median(rms[cues_alone, channel])
+        speech_median = numpy.median(rms[speech_alone, channel])
+        cue_peak = peak[cues_alone, channel].max()
+        speech_peak = numpy.median(peak[speech_alone, channel])
+        if cue_median >= speech_median or cue_peak >= speech_peak:
+            print(f"FAIL: expected the cues below the speech in the {name} channel: median "
+                  f"{cue_median:.1f} against {speech_median:.1f}, loudest peak {cue_peak:.1f} "
+                  f"against the speech's median peak {speech_peak:.1f} dBFS")
             return 1
-    print("Speech and cues both heard; the cues' loudest blocks below the speech's median")
+    print("Speech and cues both heard; the cues below the speech in each channel")
     return 0
 
 

@@ -259,7 +259,7 @@ apples = counter("Apples")
 steer(lambda: counter("Apples") != apples, 9)
 if counter("Apples") != apples:
     log("apple eaten")
-    steer(lambda: False, 2.5)
+    steer(lambda: False, 4)
 else:
     log("no apple eaten")
 
@@ -293,7 +293,7 @@ time.sleep(5)
 splat = box_open("Splat!")[0]
 subprocess.run(["xdotool", "windowactivate", "--sync", splat], check=False, timeout=10)
 key("Return")
-time.sleep(2.5)
+time.sleep(3)  # Orca reads the main window again
 stop_following.set()
 follower.join()
 log("end")
