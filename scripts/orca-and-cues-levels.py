@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Measures a recording of Orca and the sound cues together, 100 ms at a time, per channel.
 
-Usage: orca-and-cues-levels.py RECORDING.wav TRACKS [--blocks]
+Usage: orca-and-cues-levels.py RECORDING.wav TRACKS [--blocks] [--cues]
 
 TRACKS has a line for each stream recorded on its own beside the mix: its kind (game or
 speech), its start in seconds from the recording's start, and its raw file (16-bit stereo at
@@ -9,7 +9,9 @@ the recording's rate). They say which source sounds in each block; the levels ar
 RECORDING, the mix as a listener gets it, in the blocks where one source sounds alone (the other
 silent in the block and in its neighbours). Exits 1 unless both are heard alone and the cues
 stay below the speech: their median block below the speech's median, and their loudest peak
-below the speech's median peak, in each channel.
+below the speech's median peak, in each channel. --blocks lists the blocks with their levels
+and what sounds; --cues lists the game's own stream, 50 ms at a time: its level, its strongest
+frequency and how much louder the left channel is than the right.
 """
 
 import sys
@@ -63,15 +65,16 @@ def read_tracks(tracks_path, kind):
 
 
 def place(mix, rate, start, samples, mask=None):
-    """The stream laid where it sounds in the mix, as long as the mix: its stamped start is a
-    poll late at most, so it is matched to the mix by the 10 ms envelopes within SEARCH_S before
-    and a little after it, over the windows mask leaves (all when None)."""
+    """The stream laid where it sounds in the mix, as long as the mix: its first sample comes
+    after its stamped start, by as long as parec takes to start, so it is matched to the mix by
+    the 10 ms envelopes from a little before the stamp to SEARCH_S after it, over the windows
+    mask leaves (all when None)."""
     window = rate // 100
     mix_envelope = envelope(mix, window)
     track_envelope = envelope(samples, window)
     best, best_at = -2.0, 0
     stamp = int(round(start * 100))
-    for at in range(stamp - int(SEARCH_S * 100), stamp + 50):
+    for at in range(stamp - 50, stamp + int(SEARCH_S * 100)):
         lo, skip = max(at, 0), max(-at, 0)
         length = min(len(track_envelope) - skip, len(mix_envelope) - lo)
         if length < 100:
@@ -112,6 +115,20 @@ def alone(loud, other):
     return loud & ~near
 
 
+def list_cues(game_track, rate):
+    size = rate // 20
+    for index in range(len(game_track) // size):
+        part = game_track[index * size:(index + 1) * size]
+        channels = numpy.sqrt(numpy.mean(part ** 2, axis=0))
+        level = dbfs(numpy.sqrt(numpy.mean(part ** 2)))
+        if level < SOUNDING_DBFS:
+            continue
+        spectrum = numpy.abs(numpy.fft.rfft(part.mean(axis=1) * numpy.hanning(size)))
+        strongest = numpy.fft.rfftfreq(size, 1 / rate)[spectrum.argmax()]
+        print(f"{index * size / rate:6.2f} s {level:6.1f} dBFS {strongest:5.0f} Hz, left "
+              f"{dbfs(channels[0]) - dbfs(channels[1]):+6.1f} dB")
+
+
 def describe(name, rms, peak):
     return (f"{name}: {len(rms)} blocks; RMS median {numpy.median(rms[:, 0]):.1f} / "
             f"{numpy.median(rms[:, 1]):.1f}, 90th percentile "
@@ -142,6 +159,8 @@ def main():
                     "both" if speech[index] and game[index] else "")
             print(f"{index * BLOCK_S:6.1f} {rms[index, 0]:7.1f} {rms[index, 1]:7.1f} "
                   f"{peak[index, 0]:7.1f} {peak[index, 1]:7.1f} {kind}")
+    if "--cues" in sys.argv[3:]:
+        list_cues(game_track, rate)
     print(f"{count * BLOCK_S:.1f} s in {count} blocks of {BLOCK_S * 1000:.0f} ms; dBFS, left / "
           f"right; speech sounds in {speech.sum()} blocks, the game in {game.sum()}, both in "
           f"{(speech & game).sum()}")

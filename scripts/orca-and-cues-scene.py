@@ -251,6 +251,7 @@ for attempt in range(12):
         log(f"apple at column {apple_column} row {apple_row}, {walk} cells away")
         break
     key("p")
+    time.sleep(1)  # Orca's lines reach its log a moment after the keys
     wait_quiet(3)
 else:
     fail("expected an apple near the start within twelve games")
@@ -269,8 +270,8 @@ time.sleep(2.5)
 key("p")
 time.sleep(1.2)
 
-# Straight into the nearest wall that leaves room for the three warnings and a second of cues: turn to face it, then
-# hold the heading.
+# Straight into the nearest wall that leaves room for the three warnings and a second of cues:
+# turn to face it, then hold the heading.
 state = board_state()
 _, heading, column, row = state[:4]
 distances = {"left": column, "right": LAST_COLUMN - column, "up": row, "down": LAST_ROW - row}
