@@ -9,8 +9,9 @@ straight into the nearest wall and its message box, read by Orca, closed with Re
 
 The snake is steered from the board's accessible description, read over AT-SPI (Orca says
 nothing of it unless asked). LOG gets, with milliseconds from the recording's start, each key
-sent and each line Orca spoke (from its debug log, stamped when it appears there); its first
-line, "scene MS", is where the scene begins: a second before the New Game that is kept.
+sent and each line Orca spoke (by Orca's own clock, from its debug log); its first line,
+"scene MS", is where the scene begins, a second before the New Game that is kept, and its last,
+"end", where it ends. After that the game is paused, to be closed.
 """
 
 import re
@@ -270,24 +271,29 @@ time.sleep(2.5)
 key("p")
 time.sleep(1.2)
 
-# Straight into the nearest wall that leaves room for the three warnings and a second of cues:
-# turn to face it, then hold the heading.
-state = board_state()
-_, heading, column, row = state[:4]
-distances = {"left": column, "right": LAST_COLUMN - column, "up": row, "down": LAST_ROW - row}
-behind = TURNS[TURNS[heading][0]][0]
+def run_into_wall():
+    """Straight into the nearest wall that leaves room for the three warnings and a second of
+    cues: a turn to face it, then the heading held."""
+    state = wait_for("the board", lambda: board_state() or box_open("Splat!"), 5)
+    if box_open("Splat!"):
+        log("the snake had already run into a wall")
+        return
+    _, heading, column, row = state[:4]
+    distances = {"left": column, "right": LAST_COLUMN - column, "up": row, "down": LAST_ROW - row}
+    behind = TURNS[TURNS[heading][0]][0]
+
+    def cost(direction):
+        turns = 0 if direction == heading else 2 if direction == behind else 1
+        return distances[direction] + 3 * turns + (100 if distances[direction] < 8 else 0)
+
+    wall = min(distances, key=cost)
+    log(f"heading {heading} to the {wall} wall")
+    while (state := board_state()) and not box_open("Splat!") and state[1] != wall:
+        turn_towards(state[1], wall)
+        time.sleep(1.5 * SLOW_TICK)
 
 
-def cost(direction):
-    turns = 0 if direction == heading else 2 if direction == behind else 1
-    return distances[direction] + 3 * turns + (100 if distances[direction] < 8 else 0)
-
-
-wall = min(distances, key=cost)
-log(f"heading {heading} to the {wall} wall")
-while (state := board_state()) and not box_open("Splat!") and state[1] != wall:
-    turn_towards(state[1], wall)
-    time.sleep(1.5 * SLOW_TICK)
+run_into_wall()
 wait_for("the 'Splat!' box", lambda: box_open("Splat!"), 15)
 log("the 'Splat!' box is up")
 time.sleep(5)
@@ -299,3 +305,5 @@ stop_following.set()
 follower.join()
 log("end")
 write_log(max(scene_ms, 0))
+# Held still, so that no message box is up when the window is closed: the box would keep it.
+key("p")
