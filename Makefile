@@ -1,6 +1,6 @@
 # The front door: each target installs what is missing, then configures and builds through
 # the CMake presets.
-.PHONY: all deps build run translations test test-plain test-sanitize test-fuzz fuzz fuzz-rules fuzz-windows mutants sweep bench listen package install uninstall clean
+.PHONY: all deps build run translations test test-plain test-sanitize test-fuzz fuzz fuzz-rules fuzz-windows mutants sweep bench listen recording package install uninstall clean
 
 JOBS ?= $(shell nproc)
 # How long make fuzz runs the rules' fuzz target; make test runs a short fuzz of its own.
@@ -116,6 +116,12 @@ listen: build
 	@QUIBBIT_LISTEN_SECONDS=$(LISTEN_SECONDS) QUIBBIT_LISTEN_REPORT=docs/listening-bot.md \
 		QUIBBIT_LISTEN_CHECK=1 bash tests/e2e/listening-bot.sh build/default/src/ui/quibbit \
 		build/default/tests/e2e/quibbit_close_window
+
+# A short recording of Orca and the sound cues together, played by a script on a private X
+# server and sound server, into docs/orca-and-cues.opus; not part of make test.
+recording: build
+	@scripts/record-orca-and-cues build/default/src/ui/quibbit \
+		build/default/tests/e2e/quibbit_close_window docs/orca-and-cues.opus
 
 # A Debian package in build/default/packages/, made by CPack from the default build.
 package: build
