@@ -287,17 +287,17 @@ class ListeningBot:
         if self.pending:
             return planner.STRAIGHT  # one key a tick; the game would drop a second
         blocked = set(list(self.trail)[1:])
-        ahead = planner.step(self.head, self.heading)
-        if hearing.buzz_cells == 1:
-            blocked.add(ahead)
         if hearing.buzz_cells:
             self.counts["buzzes"] += 1
             if self._first_blocked_ahead(self.head, self.heading, blocked) != hearing.buzz_cells:
                 self.counts["buzz_off_picture"] += 1
-        for side, heard in ((planner.LEFT, hearing.blocked_left),
-                            (planner.RIGHT, hearing.blocked_right)):
-            if heard:
-                blocked.add(planner.step(self.head, planner.turned(self.heading, side)))
+            blocked.add(planner.absolute(self.head, self.heading, hearing.buzz_cells, 0))
+            # The tocks tell the sides of the last cell before the danger.
+            last = planner.absolute(self.head, self.heading, hearing.buzz_cells - 1, 0)
+            for side, heard in ((planner.LEFT, hearing.blocked_left),
+                                (planner.RIGHT, hearing.blocked_right)):
+                if heard:
+                    blocked.add(planner.step(last, planner.turned(self.heading, side)))
         turn = self._robust_turn(blocked, self.apple())
         if turn != planner.STRAIGHT:
             self.pending = (turn, 0)
