@@ -127,8 +127,8 @@ SoundCue Buzz(double dbfs) {
 }
 // A blocked side of the last cell before the danger, `ahead` cells before it.
 SoundCue Tock(double side, int ahead = 1) {
-    return {CueKind::SideTock, side,          SideTockHz, SideTockDbfs[ahead - 1], Timbre::Triangle,
-            SideTockMs,        0};
+    return {CueKind::SideTock, side,       SideTockHz, SideTockDbfs[ahead - 1],
+            Timbre::Triangle,  SideTockMs, 0};
 }
 
 // Inside the walls are columns 1 to 50 and rows 1 to 24: the tick's own bounds.
@@ -180,8 +180,7 @@ const DangerCase DangerCases[] = {
      10,
      12,
      HeadingUp,
-     {{10, 13}, {9, 13}, {8, 13}, {8, 12}, {8, 11}, {8, 10}, {9, 10}, {10, 10}, {11, 10},
-      {11, 11}},
+     {{10, 13}, {9, 13}, {8, 13}, {8, 12}, {8, 11}, {8, 10}, {9, 10}, {10, 10}, {11, 10}, {11, 11}},
      11,
      {Buzz(-20)}},
     // ... unless the snake is still growing.
@@ -189,8 +188,7 @@ const DangerCase DangerCases[] = {
      10,
      12,
      HeadingUp,
-     {{10, 13}, {9, 13}, {8, 13}, {8, 12}, {8, 11}, {8, 10}, {9, 10}, {10, 10}, {11, 10},
-      {11, 11}},
+     {{10, 13}, {9, 13}, {8, 13}, {8, 12}, {8, 11}, {8, 10}, {9, 10}, {10, 10}, {11, 10}, {11, 11}},
      14,
      {Buzz(-20), Tock(1, 2)}},
     // The tail's cell counts on the next tick (the bite test still sees it) ...
