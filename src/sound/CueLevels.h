@@ -48,7 +48,9 @@ constexpr double BeaconFarHz = BeaconNearHz / 4;
 // The events everyone hears.
 constexpr double EventDbfs = -12;
 constexpr std::array<double, 2> AppleNotesHz = {1760, 2640};
-constexpr int AppleNoteMs = 60;
+// Short, so that the two notes are over before the next tick's cues start, which a listener
+// would otherwise hear only as the notes going on.
+constexpr int AppleNoteMs = 35;
 constexpr int WallCrashMs = 250;
 constexpr std::array<double, 2> BiteNotesHz = {220, 165};
 constexpr int BiteNoteMs = 120;

@@ -119,20 +119,18 @@ TEST(CueSynth, TheSoundsHeardWithABeaconLeaveItsBandToIt) {
          {CueKind::AppleEaten, 0, AppleNotesHz[0], EventDbfs, Timbre::Sine,
           AppleNoteMs * static_cast<int>(AppleNotesHz.size()), 0}},
     };
+    // Well below a centred beacon, measured the same way.
+    constexpr double BeaconHz = 1000;
+    constexpr double QuieterDb = 30;
+    const double beacon = AmplitudeAt(RenderCue(Beacon(0, BeaconHz)), BeaconHz);
     constexpr double StepHz = 5;
-    constexpr double QuieterDb = 40;
     for (const Case& c : cases) {
         const std::vector<float> samples = RenderCue(c.Cue);
-        double strongest = 0;
         double inBand = 0;
-        for (double hz = StepHz; hz < 4000; hz += StepHz) {
-            const double amplitude = AmplitudeAt(samples, hz);
-            strongest = std::max(strongest, amplitude);
-            if (hz >= BeaconFarHz && hz <= BeaconNearHz) {
-                inBand = std::max(inBand, amplitude);
-            }
+        for (double hz = BeaconFarHz; hz <= BeaconNearHz; hz += StepHz) {
+            inBand = std::max(inBand, AmplitudeAt(samples, hz));
         }
-        EXPECT_LT(Dbfs(inBand), Dbfs(strongest) - QuieterDb) << c.Name;
+        EXPECT_LT(Dbfs(inBand), Dbfs(beacon) - QuieterDb) << c.Name;
     }
     // Still a buzz: a second harmonic beside the fundamental, not a bare hum.
     const std::vector<float> buzz =

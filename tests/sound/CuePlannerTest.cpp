@@ -315,6 +315,21 @@ TEST(CuePlannerTicks, EventsFollowTheSoundSwitchAndCuesTheirOwn) {
     }
 }
 
+TEST(CuePlannerTicks, AnApplesNotesEndBeforeTheNextTicksCues) {
+    // Wherever the beacon sounds on every tick, a listener needs a moment of quiet before it to
+    // hear it start.
+    constexpr int QuietMs = 20;
+    GameState before = SnakeAt(20, 12, HeadingRight, 21, 12);
+    GameState after = SnakeAt(21, 12, HeadingRight, 5, 5);
+    for (int intervalMs = EveryTickFromIntervalMs; intervalMs <= 170; intervalMs += 10) {
+        CuePlanner planner;
+        const std::vector<SoundCue> cues = planner.AfterTick(before, after, intervalMs, true);
+        ASSERT_FALSE(cues.empty());
+        EXPECT_EQ(cues[0].Kind, CueKind::AppleEaten);
+        EXPECT_LE(cues[0].DelayMs + cues[0].DurationMs + QuietMs, intervalMs) << intervalMs;
+    }
+}
+
 TEST(CuePlannerTicks, ANewLevelSoundsInsteadOfTheAppleThatBroughtIt) {
     CuePlanner planner;
     GameState before = SnakeAt(20, 12, HeadingRight, 21, 12);
