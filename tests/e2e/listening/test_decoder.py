@@ -2,8 +2,6 @@
 like and checks what is heard of it."""
 import unittest
 
-import numpy as np
-
 from listening import cues, decoder, synth
 
 
