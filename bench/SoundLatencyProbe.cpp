@@ -68,19 +68,36 @@ public:
         const std::lock_guard lock(Guard);
         return Found;
     }
+    // Sounds in which the stream ran dry: a run of exact zeros between loud samples.
+    int SoundsWithGaps() {
+        const std::lock_guard lock(Guard);
+        return Gapped;
+    }
 
 private:
     void Read() {
         std::int16_t frame[2];
         int quietFrames = 0;
+        int zeroFrames = 0;
         bool sounding = false;
+        bool gapped = false;
         while (Pipe != nullptr && Running && std::fread(frame, sizeof frame, 1, Pipe) == 1) {
             const bool loud = std::abs(frame[0]) > 30 || std::abs(frame[1]) > 30;
             if (loud && !sounding) {
                 const std::lock_guard lock(Guard);
                 Found.push_back(Clock::now());
                 sounding = true;
+                gapped = false;
+                zeroFrames = 0;
             }
+            // A tone has no two exact zeros in a row but at its ends; half a millisecond of
+            // them inside a sound is the stream running dry.
+            if (loud && sounding && zeroFrames >= GapFrames && !gapped) {
+                const std::lock_guard lock(Guard);
+                ++Gapped;
+                gapped = true;
+            }
+            zeroFrames = frame[0] == 0 && frame[1] == 0 ? zeroFrames + 1 : 0;
             quietFrames = loud ? 0 : quietFrames + 1;
             // 20 ms of silence ends a sound.
             if (quietFrames > 960) {
@@ -94,6 +111,8 @@ private:
     std::thread Reader;
     std::mutex Guard;
     std::vector<Clock::time_point> Found;
+    int Gapped = 0;
+    static constexpr int GapFrames = 24;
 };
 
 SoundCue Beacon() {
@@ -167,10 +186,10 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         std::printf("%s: Play to onset read back, %zu of %zu cues: median %.1f ms, p95 %.1f ms, "
-                    "min %.1f ms, max %.1f ms\n",
+                    "min %.1f ms, max %.1f ms; %d with a gap\n",
                     backend.c_str(), delays.size(), plays.size(), bench::Median(delays),
                     bench::Percentile(delays, 95), bench::Percentile(delays, 0),
-                    bench::Percentile(delays, 100));
+                    bench::Percentile(delays, 100), recorder.SoundsWithGaps());
         return 0;
     }
 

@@ -26,21 +26,31 @@ constexpr int DangerReach = 3;
 constexpr double DangerHz = 150;
 constexpr int DangerMs = 80;
 constexpr std::array<double, DangerReach> DangerDbfs = {-12, -20, -26};
+// The buzz keeps only its harmonics below this, so the beacon's band stays its own.
+constexpr double DangerTopHz = 350;
 
-// A blocked side while danger is one cell ahead.
+// A blocked side of the last cell before danger one or two cells ahead: where the turn must be
+// made. Heard a tick early, softer, so that a late key still turns the right way.
+constexpr int SideTockReach = 2;
 constexpr double SideTockHz = 250;
 constexpr int SideTockMs = 60;
-constexpr double SideTockDbfs = -14;
+constexpr std::array<double, SideTockReach> SideTockDbfs = {-14, -20};
 
 // A turn taken.
 constexpr double TurnClickHz = 2000;
 constexpr int TurnClickMs = 12;
 constexpr double TurnClickDbfs = -20;
 
+// The beacon's band, from the farthest cell to the nearest; the apple's notes lie above it, since
+// the beacon after an apple sounds with them.
+constexpr double BeaconFarHz = BeaconNearHz / 4;
+
 // The events everyone hears.
 constexpr double EventDbfs = -12;
-constexpr std::array<double, 2> AppleNotesHz = {880, 1320};
-constexpr int AppleNoteMs = 60;
+constexpr std::array<double, 2> AppleNotesHz = {1760, 2640};
+// Short, so that the two notes are over before the next tick's cues start, which a listener
+// would otherwise hear only as the notes going on.
+constexpr int AppleNoteMs = 35;
 constexpr int WallCrashMs = 250;
 constexpr std::array<double, 2> BiteNotesHz = {220, 165};
 constexpr int BiteNoteMs = 120;

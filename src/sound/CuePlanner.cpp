@@ -57,11 +57,14 @@ std::vector<SoundCue> DangerFor(const GameState& state) {
     }
     cues.push_back({CueKind::Danger, 0, DangerHz, DangerDbfs[static_cast<std::size_t>(ahead - 1)],
                     Timbre::Sawtooth, DangerMs, 0});
-    if (ahead == 1) {
+    if (ahead <= SideTockReach) {
+        // The sides of the cell the head stands on when it must turn at the latest.
+        const int last = ahead - 1;
         for (const double side : {FullLeft, FullRight}) {
-            const BoardCell cell = CellAt(state, 0, static_cast<int>(side));
-            if (CellBlocked(state, cell.Column, cell.Row, 1)) {
-                cues.push_back({CueKind::SideTock, side, SideTockHz, SideTockDbfs, Timbre::Triangle,
+            const BoardCell cell = CellAt(state, last, static_cast<int>(side));
+            if (CellBlocked(state, cell.Column, cell.Row, ahead)) {
+                cues.push_back({CueKind::SideTock, side, SideTockHz,
+                                SideTockDbfs[static_cast<std::size_t>(last)], Timbre::Triangle,
                                 SideTockMs, 0});
             }
         }

@@ -20,16 +20,27 @@ std::size_t FramesFor(int milliseconds) {
     return static_cast<std::size_t>(std::max(0, milliseconds)) * SampleRate / 1000;
 }
 
+// A sawtooth's harmonics up to `topHz`, at least its fundamental: its buzz without the
+// overtones that would sit on the beacon's pitch.
+int SawtoothHarmonics(double frequency, double topHz) {
+    return frequency > 0 ? std::max(1, static_cast<int>(topHz / frequency)) : 1;
+}
+
 // One period's shape at phase 0..1.
-double Wave(Timbre shape, double phase) {
+double Wave(Timbre shape, double phase, int sawtoothHarmonics) {
     switch (shape) {
     case Timbre::Sine:
         return std::sin(TwoPi * phase);
     case Timbre::OddHarmonics:
         return std::sin(TwoPi * phase) + std::sin(3 * TwoPi * phase) / 3 +
                std::sin(5 * TwoPi * phase) / 5;
-    case Timbre::Sawtooth:
-        return 2 * phase - 1;
+    case Timbre::Sawtooth: {
+        double sum = 0;
+        for (int harmonic = 1; harmonic <= sawtoothHarmonics; ++harmonic) {
+            sum += std::sin(harmonic * TwoPi * phase) / harmonic;
+        }
+        return sum;
+    }
     case Timbre::Triangle:
         return 1 - 4 * std::abs(phase - 0.5);
     case Timbre::Noise:
@@ -41,6 +52,7 @@ double Wave(Timbre shape, double phase) {
 // A note of a periodic shape, with fades in and out so that it starts and ends without a click.
 void AddNote(std::span<double> out, Timbre shape, double frequency) {
     const std::size_t fade = std::min(FramesFor(FadeMs), out.size() / 2);
+    const int harmonics = SawtoothHarmonics(frequency, DangerTopHz);
     for (std::size_t frame = 0; frame < out.size(); ++frame) {
         const double phase = std::fmod(frequency * static_cast<double>(frame) / SampleRate, 1.0);
         double gain = 1;
@@ -49,7 +61,7 @@ void AddNote(std::span<double> out, Timbre shape, double frequency) {
         } else if (out.size() - frame <= fade) {
             gain = static_cast<double>(out.size() - frame - 1) / static_cast<double>(fade);
         }
-        out[frame] = gain * Wave(shape, phase);
+        out[frame] = gain * Wave(shape, phase, harmonics);
     }
 }
 

@@ -7,12 +7,15 @@
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <vector>
 
 namespace quibbit {
 namespace {
 
 using namespace cue_levels;
+
+constexpr double TwoPi = 2 * std::numbers::pi;
 
 struct Peaks {
     double Left = 0;
@@ -85,6 +88,54 @@ TEST(CueSynth, SoundsAtItsFrequencyForItsDurationAfterItsDelay) {
     ASSERT_EQ(samples.size(), silent + SampleRate * BeaconMs / 1000 * 2);
     EXPECT_TRUE(std::all_of(samples.begin(), samples.begin() + silent,
                             [](float sample) { return sample == 0; }));
+}
+
+// The left channel's amplitude at `hz`, through a Hann window over the whole cue.
+double AmplitudeAt(const std::vector<float>& samples, double hz) {
+    const std::size_t frames = samples.size() / 2;
+    double re = 0;
+    double im = 0;
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        const double window =
+            0.5 - 0.5 * std::cos(TwoPi * static_cast<double>(frame) / static_cast<double>(frames));
+        const double angle = TwoPi * hz * static_cast<double>(frame) / SampleRate;
+        re += window * samples[frame * 2] * std::cos(angle);
+        im += window * samples[frame * 2] * std::sin(angle);
+    }
+    return std::hypot(re, im) * 4 / static_cast<double>(frames);
+}
+
+TEST(CueSynth, TheSoundsHeardWithABeaconLeaveItsBandToIt) {
+    struct Case {
+        const char* Name;
+        SoundCue Cue;
+    };
+    const Case cases[] = {
+        {"buzz_one_ahead",
+         {CueKind::Danger, 0, DangerHz, DangerDbfs[0], Timbre::Sawtooth, DangerMs, 0}},
+        {"buzz_three_ahead",
+         {CueKind::Danger, 0, DangerHz, DangerDbfs[2], Timbre::Sawtooth, DangerMs, 0}},
+        {"apple_eaten",
+         {CueKind::AppleEaten, 0, AppleNotesHz[0], EventDbfs, Timbre::Sine,
+          AppleNoteMs * static_cast<int>(AppleNotesHz.size()), 0}},
+    };
+    // Well below a centred beacon, measured the same way.
+    constexpr double BeaconHz = 1000;
+    constexpr double QuieterDb = 30;
+    const double beacon = AmplitudeAt(RenderCue(Beacon(0, BeaconHz)), BeaconHz);
+    constexpr double StepHz = 5;
+    for (const Case& c : cases) {
+        const std::vector<float> samples = RenderCue(c.Cue);
+        double inBand = 0;
+        for (double hz = BeaconFarHz; hz <= BeaconNearHz; hz += StepHz) {
+            inBand = std::max(inBand, AmplitudeAt(samples, hz));
+        }
+        EXPECT_LT(Dbfs(inBand), Dbfs(beacon) - QuieterDb) << c.Name;
+    }
+    // Still a buzz: a second harmonic beside the fundamental, not a bare hum.
+    const std::vector<float> buzz =
+        RenderCue({CueKind::Danger, 0, DangerHz, DangerDbfs[0], Timbre::Sawtooth, DangerMs, 0});
+    EXPECT_GT(AmplitudeAt(buzz, 2 * DangerHz), AmplitudeAt(buzz, DangerHz) / 3);
 }
 
 std::vector<std::int16_t> Rendered(CueMixer& mixer, std::size_t frames) {

@@ -125,8 +125,10 @@ struct DangerCase {
 SoundCue Buzz(double dbfs) {
     return {CueKind::Danger, 0, DangerHz, dbfs, Timbre::Sawtooth, DangerMs, 0};
 }
-SoundCue Tock(double side) {
-    return {CueKind::SideTock, side, SideTockHz, SideTockDbfs, Timbre::Triangle, SideTockMs, 0};
+// A blocked side of the last cell before the danger, `ahead` cells before it.
+SoundCue Tock(double side, int ahead = 1) {
+    return {CueKind::SideTock, side,       SideTockHz, SideTockDbfs[ahead - 1],
+            Timbre::Triangle,  SideTockMs, 0};
 }
 
 // Inside the walls are columns 1 to 50 and rows 1 to 24: the tick's own bounds.
@@ -137,6 +139,10 @@ const DangerCase DangerCases[] = {
     {"wall_four_ahead_is_quiet", 47, 12, HeadingRight, {}, 5, {}},
     {"wall_one_ahead_down", 25, 24, HeadingDown, {}, 5, {Buzz(-12)}},
     {"wall_two_ahead_left", 2, 12, HeadingLeft, {}, 5, {Buzz(-20)}},
+    // Two from the wall along the top: the cell ahead, where the turn must come, has the wall
+    // on the snake's left, heard a tick early and softer; three from it, no side is told.
+    {"corner_two_ahead_blocks_left", 49, 1, HeadingRight, {}, 5, {Buzz(-20), Tock(-1, 2)}},
+    {"corner_three_ahead_is_buzz_only", 48, 1, HeadingRight, {}, 5, {Buzz(-26)}},
     {"wall_three_ahead_up", 25, 3, HeadingUp, {}, 5, {Buzz(-26)}},
     // In the top right corner heading right: the wall ahead and on the snake's left (up).
     {"corner_blocks_left", 50, 1, HeadingRight, {}, 5, {Buzz(-12), Tock(-1)}},
@@ -160,13 +166,31 @@ const DangerCase DangerCases[] = {
      {{10, 13}, {11, 13}, {11, 12}, {11, 11}, {10, 11}, {9, 11}},
      7,
      {Buzz(-12), Tock(1)}},
+    // Body across the way two ahead and beside the cell ahead on the right: that side is told,
+    // the head's own right (11, 12) is not, being no cell the late turn enters.
     {"body_two_ahead",
      10,
      12,
      HeadingUp,
      {{10, 13}, {11, 13}, {11, 12}, {11, 11}, {11, 10}, {10, 10}, {9, 10}},
      8,
+     {Buzz(-20), Tock(1, 2)}},
+    // The tail beside the cell ahead has left it by the time the head could turn into it ...
+    {"side_left_by_the_tail_in_time",
+     10,
+     12,
+     HeadingUp,
+     {{10, 13}, {9, 13}, {8, 13}, {8, 12}, {8, 11}, {8, 10}, {9, 10}, {10, 10}, {11, 10}, {11, 11}},
+     11,
      {Buzz(-20)}},
+    // ... unless the snake is still growing.
+    {"side_kept_by_a_growing_tail",
+     10,
+     12,
+     HeadingUp,
+     {{10, 13}, {9, 13}, {8, 13}, {8, 12}, {8, 11}, {8, 10}, {9, 10}, {10, 10}, {11, 10}, {11, 11}},
+     14,
+     {Buzz(-20), Tock(1, 2)}},
     // The tail's cell counts on the next tick (the bite test still sees it) ...
     {"tail_counts_next_tick",
      10,
@@ -190,7 +214,7 @@ const DangerCase DangerCases[] = {
      HeadingUp,
      {{10, 13}, {11, 13}, {11, 12}, {11, 11}, {11, 10}, {10, 10}},
      12,
-     {Buzz(-20)}},
+     {Buzz(-20), Tock(1, 2)}},
 };
 
 class DangerAhead : public ::testing::TestWithParam<DangerCase> {};
@@ -288,6 +312,21 @@ TEST(CuePlannerTicks, EventsFollowTheSoundSwitchAndCuesTheirOwn) {
         planner.SetCuesOn(c.Cues);
         EXPECT_EQ(KindsOf(planner.AfterTick(before, after, 120, true)), c.Expected)
             << "sound " << c.Sound << " cues " << c.Cues;
+    }
+}
+
+TEST(CuePlannerTicks, AnApplesNotesEndBeforeTheNextTicksCues) {
+    // Wherever the beacon sounds on every tick, a listener needs a moment of quiet before it to
+    // hear it start.
+    constexpr int QuietMs = 20;
+    GameState before = SnakeAt(20, 12, HeadingRight, 21, 12);
+    GameState after = SnakeAt(21, 12, HeadingRight, 5, 5);
+    for (int intervalMs = EveryTickFromIntervalMs; intervalMs <= 170; intervalMs += 10) {
+        CuePlanner planner;
+        const std::vector<SoundCue> cues = planner.AfterTick(before, after, intervalMs, true);
+        ASSERT_FALSE(cues.empty());
+        EXPECT_EQ(cues[0].Kind, CueKind::AppleEaten);
+        EXPECT_LE(cues[0].DelayMs + cues[0].DurationMs + QuietMs, intervalMs) << intervalMs;
     }
 }
 

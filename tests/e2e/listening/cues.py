@@ -18,11 +18,14 @@ EVERY_TICK_MIN_INTERVAL_MS = 100
 
 # Danger: the first blocked cell straight ahead, k cells away.
 BUZZ_HZ = 150.0
+# The buzz is a sawtooth with its harmonics up to here only: the beacon's band stays clear.
+BUZZ_TOP_HZ = 350.0
 BUZZ_SECONDS = 0.080
 BUZZ_DB_BY_CELLS = {1: -12.0, 2: -20.0, 3: -26.0}
+# A blocked side of the last cell before the danger (the head at 1 cell, the cell ahead at 2).
 TOCK_HZ = 250.0
 TOCK_SECONDS = 0.060
-TOCK_DB = -14.0
+TOCK_DB_BY_CELLS = {1: -14.0, 2: -20.0}
 
 # Turn click: a short burst of noise around 2 kHz on the side turned to.
 CLICK_SECONDS = 0.012
@@ -31,7 +34,7 @@ CLICK_DB = -20.0
 
 # Events, centred, all at one level.
 EVENT_DB = -12.0
-APPLE_NOTES = ((880.0, 0.060), (1320.0, 0.060))
+APPLE_NOTES = ((1760.0, 0.035), (2640.0, 0.035))
 BITE_NOTES = ((220.0, 0.120), (165.0, 0.120))
 LEVEL_NOTES = ((523.0, 0.070), (659.0, 0.070), (784.0, 0.070), (1047.0, 0.070))
 GAME_OVER_NOTES = ((392.0, 0.150), (330.0, 0.150), (262.0, 0.150))

@@ -23,7 +23,7 @@ QUIET_BLOCKS = 8
 BEACON_BAND = (370.0, 1720.0)
 # Present when its amplitude in a channel reaches this.
 EVENT_MIN = cues.db_to_gain(-15)
-TOCK_MIN = cues.db_to_gain(-24)
+TOCK_MIN = cues.db_to_gain(-26)
 BEACON_MIN = cues.db_to_gain(-34)
 BUZZ_MIN = cues.db_to_gain(-34)
 BEHIND_MIN_RATIO = 0.16
@@ -32,11 +32,19 @@ NOISE_BAND_HZ = 3000.0
 # Below this gap two frequencies cannot be told apart in one window.
 RESOLVABLE_HZ = 30.0
 
-SAWTOOTH_FUNDAMENTAL = 2 / np.pi
 TRIANGLE_FUNDAMENTAL = 8 / np.pi**2
 
+BUZZ_HARMONICS = [cues.BUZZ_HZ * n for n in range(1, int(cues.BUZZ_TOP_HZ // cues.BUZZ_HZ) + 1)]
 
-BUZZ_HARMONICS = [cues.BUZZ_HZ * n for n in range(1, 41)]
+
+def _buzz_fundamental():
+    """The buzz's fundamental amplitude for a peak of 1."""
+    phase = np.linspace(0, 1, 4096, endpoint=False)
+    wave = sum(np.sin(2 * np.pi * n * phase) / n for n in range(1, len(BUZZ_HARMONICS) + 1))
+    return 1 / np.max(np.abs(wave))
+
+
+BUZZ_FUNDAMENTAL = _buzz_fundamental()
 TOCK_HARMONICS = [cues.TOCK_HZ * n for n in (1, 3, 5)]
 EVENT_TABLES = {"apple": cues.APPLE_NOTES, "bite": cues.BITE_NOTES, "level": cues.LEVEL_NOTES,
                 "game_over": cues.GAME_OVER_NOTES}
@@ -123,14 +131,15 @@ def analyse(window, seconds=0.0):
                 present.append(hz)
 
     # Levels are read over both channels: the constant-power pan keeps their sum of squares.
-    buzz = np.hypot(*level[cues.BUZZ_HZ]) / SAWTOOTH_FUNDAMENTAL
+    buzz = np.hypot(*level[cues.BUZZ_HZ]) / BUZZ_FUNDAMENTAL
     if buzz >= BUZZ_MIN:
         db = 20 * np.log10(buzz)
         hearing.buzz_cells = min(cues.BUZZ_DB_BY_CELLS,
                                  key=lambda k: abs(cues.BUZZ_DB_BY_CELLS[k] - db))
         present += BUZZ_HARMONICS
 
-    # Fully panned: a tock in a channel is a blocked cell on that side.
+    # Fully panned: a tock in a channel is a blocked cell on that side, beside the last cell
+    # before the danger.
     tock_left, tock_right = level[cues.TOCK_HZ] / TRIANGLE_FUNDAMENTAL
     hearing.blocked_left = bool(tock_left >= TOCK_MIN)
     hearing.blocked_right = bool(tock_right >= TOCK_MIN)
@@ -150,8 +159,6 @@ def analyse(window, seconds=0.0):
         hearing.events.add("noise")
     left, right = amplitudes[0]
     if max(left, right) < BEACON_MIN:
-        if hearing.buzz_cells:
-            _beacon_on_a_harmonic(hearing, level)
         return hearing
     hearing.beacon_hz = hz
     hearing.clear = all(abs(f - hz) >= RESOLVABLE_HZ for f in present)
@@ -161,24 +168,6 @@ def analyse(window, seconds=0.0):
     third, fifth = (np.hypot(*amplitudes[i]) / strength for i in (1, 2))
     hearing.behind = bool(third >= BEHIND_MIN_RATIO or fifth >= BEHIND_MIN_RATIO * 0.6)
     return hearing
-
-
-def _beacon_on_a_harmonic(hearing, level):
-    """A beacon whose pitch falls on one of the buzz's harmonics hides in it; that harmonic then
-    stands out of the sawtooth's fall of 1/n. Its timbre cannot be heard there."""
-    fundamental = level[cues.BUZZ_HZ]
-    best = None
-    for n, hz in enumerate(BUZZ_HARMONICS, 1):
-        if BEACON_BAND[0] <= hz <= BEACON_BAND[1]:
-            excess = np.maximum(level[hz] - fundamental / n, 0.0)
-            if max(excess) >= BEACON_MIN and (best is None or max(excess) > max(best[1])):
-                best = (hz, excess)
-    if best is not None:
-        hz, (left, right) = best
-        hearing.beacon_hz = hz
-        hearing.clear = False
-        hearing.distance = cues.distance_from_hz(hz)
-        hearing.pan = cues.pan_from_gains(left, right)
 
 
 def _bandpass(signal, low, high):

@@ -21,6 +21,7 @@ DISTANCE_SPREAD = 0.7
 PAN_SPREAD = 0.08
 TIMBRE_COST = 6.0
 DANGER_COST = 8.0
+SIDE_COST = 4.0
 # A pause between beacons this many ticks long or longer may be a message box: the crash's
 # tick has no beacon, and the next tick comes a full interval after the box closes. After a
 # crash was heard a shorter pause will do.
@@ -158,10 +159,11 @@ class ListeningBot:
                 cost += float(np.min(np.where(_INSIDE, joint, np.inf)))
             if ate and old_apple is not None and cells[-1] != old_apple:
                 cost += 25.0
-            # Walls and trail ahead as the buzz has them.
+            # Walls and trail ahead as the buzz has them, and beside as the knocks have them.
             trail = set(self.trail) | set(cells[:-1])
             if self._first_blocked_ahead(cells[-1], heading, trail) != hearing.buzz_cells:
                 cost += DANGER_COST
+            cost += SIDE_COST * self._sides_unlike(hearing, cells[-1], heading, trail)
             if best is None or cost < best[0]:
                 best = (cost, cells, heading, turned, old_apple)
         return best
@@ -287,17 +289,17 @@ class ListeningBot:
         if self.pending:
             return planner.STRAIGHT  # one key a tick; the game would drop a second
         blocked = set(list(self.trail)[1:])
-        ahead = planner.step(self.head, self.heading)
-        if hearing.buzz_cells == 1:
-            blocked.add(ahead)
         if hearing.buzz_cells:
             self.counts["buzzes"] += 1
             if self._first_blocked_ahead(self.head, self.heading, blocked) != hearing.buzz_cells:
                 self.counts["buzz_off_picture"] += 1
-        for side, heard in ((planner.LEFT, hearing.blocked_left),
-                            (planner.RIGHT, hearing.blocked_right)):
-            if heard:
-                blocked.add(planner.step(self.head, planner.turned(self.heading, side)))
+            blocked.add(planner.absolute(self.head, self.heading, hearing.buzz_cells, 0))
+            # The tocks tell the sides of the last cell before the danger.
+            last = planner.absolute(self.head, self.heading, hearing.buzz_cells - 1, 0)
+            for side, heard in ((planner.LEFT, hearing.blocked_left),
+                                (planner.RIGHT, hearing.blocked_right)):
+                if heard:
+                    blocked.add(planner.step(last, planner.turned(self.heading, side)))
         turn = self._robust_turn(blocked, self.apple())
         if turn != planner.STRAIGHT:
             self.pending = (turn, 0)
@@ -356,6 +358,20 @@ class ListeningBot:
             turn = side
         self.just_turned = turn != planner.STRAIGHT
         return turn
+
+    @staticmethod
+    def _sides_unlike(hearing, head, heading, blocked):
+        """How many of the knocks heard (or not) beside the last cell before the danger this
+        picture does not explain."""
+        if hearing.buzz_cells not in cues.TOCK_DB_BY_CELLS:
+            return 0
+        last = planner.absolute(head, heading, hearing.buzz_cells - 1, 0)
+        unlike = 0
+        for side, heard in ((planner.LEFT, hearing.blocked_left),
+                            (planner.RIGHT, hearing.blocked_right)):
+            near = planner.step(last, planner.turned(heading, side))
+            unlike += (not planner.inside(near) or near in blocked) != heard
+        return unlike
 
     @staticmethod
     def _first_blocked_ahead(head, heading, blocked):

@@ -90,11 +90,12 @@ class SimulatedGame:
             cell = planner.step(cell, self.heading)
             if not planner.inside(cell) or cell in blocked:
                 sounds.append(synth.buzz(cells))
-                if cells == 1:
+                if cells in cues.TOCK_DB_BY_CELLS:
+                    last = planner.absolute(self.head, self.heading, cells - 1, 0)
                     for side, name in ((planner.LEFT, "left"), (planner.RIGHT, "right")):
-                        near = planner.step(self.head, planner.turned(self.heading, side))
+                        near = planner.step(last, planner.turned(self.heading, side))
                         if not planner.inside(near) or near in blocked:
-                            sounds.append(synth.tock(name))
+                            sounds.append(synth.tock(name, cells))
                 break
         return sounds
 

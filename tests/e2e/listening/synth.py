@@ -43,15 +43,16 @@ def beacon(ahead, right):
 
 def buzz(cells):
     t = _time(cues.BUZZ_SECONDS)
-    phase = (t * cues.BUZZ_HZ) % 1.0
-    wave = _faded(_peak(2 * phase - 1, cues.BUZZ_DB_BY_CELLS[cells]), 0.003)
+    wave = sum(np.sin(2 * np.pi * cues.BUZZ_HZ * n * t) / n
+               for n in range(1, int(cues.BUZZ_TOP_HZ // cues.BUZZ_HZ) + 1))
+    wave = _faded(_peak(wave, cues.BUZZ_DB_BY_CELLS[cells]), 0.003)
     return _stereo(wave)
 
 
-def tock(side):
+def tock(side, cells=1):
     t = _time(cues.TOCK_SECONDS)
     phase = (t * cues.TOCK_HZ) % 1.0
-    wave = _faded(_peak(2 * np.abs(2 * phase - 1) - 1, cues.TOCK_DB), 0.003)
+    wave = _faded(_peak(2 * np.abs(2 * phase - 1) - 1, cues.TOCK_DB_BY_CELLS[cells]), 0.003)
     return _stereo(wave, 1.0 if side == "left" else 0.0, 1.0 if side == "right" else 0.0)
 
 

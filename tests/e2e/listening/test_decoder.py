@@ -2,8 +2,6 @@
 like and checks what is heard of it."""
 import unittest
 
-import numpy as np
-
 from listening import cues, decoder, synth
 
 
@@ -40,17 +38,16 @@ class BeaconTest(unittest.TestCase):
                 self.assertEqual((heard.buzz_cells, heard.blocked_left, heard.blocked_right),
                                  (1, True, True))
 
-    def test_beacon_on_a_harmonic_of_the_buzz(self):
-        # 31 cells away the beacon sounds at 898 Hz, on the buzz's sixth harmonic (900 Hz): it
-        # is still heard, with its distance and side, though not its timbre, and marked as
-        # read less well.
+    def test_beacon_beside_the_buzz_keeps_its_timbre(self):
+        # 31 cells away the beacon sounds at 898 Hz, where a sawtooth at 150 Hz would have its
+        # sixth harmonic: the buzz keeps below the beacon's band, so all of it is heard.
         for ahead, right in ((20, 11), (-20, -11), (11, -20)):
             with self.subTest(ahead=ahead, right=right):
                 heard = hear(synth.beacon(ahead, right), synth.buzz(1))
-                self.assertTrue(heard.beacon)
-                self.assertFalse(heard.clear)
+                self.assertTrue(heard.clear)
+                self.assertEqual(heard.behind, ahead < 0)
                 self.assertAlmostEqual(heard.distance, 31, delta=0.7)
-                self.assertEqual(np.sign(heard.pan), np.sign(right))
+                self.assertAlmostEqual(heard.pan, cues.pan_of(ahead, right), delta=0.05)
 
     def test_silence_and_a_click_hold_no_beacon(self):
         listener = decoder.Listener()
@@ -72,12 +69,14 @@ class DangerTest(unittest.TestCase):
             (1, ["right"], (1, False, True)),
             (1, ["left", "right"], (1, True, True)),
             (2, [], (2, False, False)),
+            (2, ["left"], (2, True, False)),
+            (2, ["left", "right"], (2, True, True)),
             (3, [], (3, False, False)),
         ]
         for cells, sides, expected in cases:
             with self.subTest(cells=cells, sides=sides):
                 heard = hear(synth.beacon(4, -3), synth.buzz(cells),
-                             *[synth.tock(side) for side in sides])
+                             *[synth.tock(side, cells) for side in sides])
                 self.assertEqual((heard.buzz_cells, heard.blocked_left, heard.blocked_right),
                                  expected)
                 self.assertAlmostEqual(heard.pan, cues.pan_of(4, -3), delta=0.05)
