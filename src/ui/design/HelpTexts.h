@@ -48,7 +48,7 @@ constexpr const char* ListeningPassage = QT_TRANSLATE_NOOP(
     "snake's left, both ears when the apple is straight ahead; it is higher the nearer the apple "
     "is, and rough when the apple is behind you, so turn twice. A low buzz warns of a wall or of "
     "your own body ahead, louder the nearer it is; a knock in one ear means that side is blocked "
-    "too, a softer knock that it will be after the next move. A click sounds on each turn.");
+    "too. A click sounds on each turn.");
 
 constexpr const char* Description = QT_TRANSLATE_NOOP("HelpTexts", "Amusing Code Toy");
 
