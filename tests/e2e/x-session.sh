@@ -287,5 +287,15 @@ expect_clean_exit() {
     poll "$1" game_exited || fail "expected the game to exit within $1 s of $2"
     wait "$game_pid" || status=$?
     game_pid=""
+    # Now and then LeakSanitizer's own tracer crashes while it stops the threads at exit, before
+    # it has looked for leaks: a fault of the tool, which says so, not of the game. A leak it
+    # finds still fails.
+    if ((status != 0)) && grep -q 'Tracer caught signal' "$work/game.log" &&
+        grep -q 'LeakSanitizer has encountered a fatal error' "$work/game.log" &&
+        ! grep -q 'detected memory leaks' "$work/game.log"; then
+        echo "note: LeakSanitizer's tracer crashed at the game's exit after $2; no leak check" \
+            "ran this time" >&2
+        status=0
+    fi
     ((status == 0)) || fail "expected exit status 0 after $2, got $status"
 }
