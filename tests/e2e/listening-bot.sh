@@ -80,6 +80,13 @@ for speed in "${speeds[@]}"; do
         # A run is tried twice: the accessibility client library has been seen to abort
         # (SIGTRAP) once in a while, on a busy machine, while message boxes came and went.
         for attempt in 1 2; do
+            # A busy machine has been seen to lose the accessibility bus between runs; the bots
+            # find the game's window through it.
+            if ! atspi_bus_ready; then
+                echo "note: the accessibility bus was gone before the $bot bot at $speed; started anew" >&2
+                end_processes "$launcher_pid"
+                start_atspi_bus
+            fi
             run_game "$game"
             status=0
             "$python" "$here/listening-bot.py" "$window" "$bot" "$speed" "$seconds" "$result" \
