@@ -7,7 +7,10 @@ set -euo pipefail
 
 game=${1:?usage: $0 QUIBBIT_BINARY}
 failures=0
-for kib in 16 40; do
+# Below about 20 KiB any program linked with Qt can die before its main, in the dynamic loader
+# and the libraries' start-up (the icon tool, which only prints its usage, did 16 times in 20
+# at 16 KiB and never at 20), where nothing of the game's runs yet.
+for kib in 20 40; do
     status=0
     # A session bus of its own, for the accessibility bridge to connect to.
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 dbus-run-session -- \
