@@ -14,6 +14,7 @@ sent and each line Orca spoke (by Orca's own clock, from its debug log); its fir
 "end", where it ends. After that the game is paused, to be closed.
 """
 
+import os
 import re
 import subprocess
 import sys
@@ -21,6 +22,10 @@ import threading
 import time
 
 import pyatspi
+
+# The end-to-end tests' AT-SPI look-up, shared rather than written again.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from atspi_reading import find  # noqa: E402
 
 main_window, orca_log_path, recording_start_ms, log_path = sys.argv[1:5]
 recording_start_ms = int(recording_start_ms)
@@ -119,21 +124,6 @@ def wait_for(what, test, seconds):
 def key(name):
     log(f"key {name}")
     subprocess.run(["xdotool", "key", name], check=True, timeout=10)
-
-
-def find(root, role, name=None):
-    if root is None:
-        return None
-    for index in range(root.childCount):
-        child = root.getChildAtIndex(index)
-        if child is None:
-            continue
-        if child.getRole() == role and (name is None or child.name == name):
-            return child
-        found = find(child, role, name)
-        if found is not None:
-            return found
-    return None
 
 
 def application():
