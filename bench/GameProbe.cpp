@@ -7,8 +7,10 @@
 #include "fakes/ScriptedRandom.h"
 #include "platform/ClockSeededRandom.h"
 #include "platform/ProjectIdentity.h"
+#include "platform/audio/SdlSoundOutput.h"
 #include "platform/qt/FontConfigWarmUp.h"
 #include "platform/qt/QtTimer.h"
+#include "sound/CueMixer.h"
 #include "support/QtTimerPeer.h"
 #include "support/frmSnakePeer.h"
 #include "ui/windows/AppWindows.h"
@@ -30,7 +32,9 @@ int main(int argc, char* argv[]) {
     quibbit::fakes::ScriptedRandom zeroRandoms;
     zeroRandoms.WhenEmpty = [] { return 0.0F; };
     quibbit::Random& randoms = play ? static_cast<quibbit::Random&>(zeroRandoms) : clockRandoms;
-    quibbit::AppWindows windows(randoms, identity);
+    quibbit::CueMixer mixer;
+    quibbit::SdlSoundOutput sounds(mixer);
+    quibbit::AppWindows windows(randoms, sounds, identity);
     QObject::connect(&windows, &quibbit::AppWindows::AllClosed, &application, &QApplication::quit);
     windows.Start();
 

@@ -5,6 +5,7 @@
 #include "SquareLoopPilot.h"
 #include "Stats.h"
 #include "TickFigures.h"
+#include "fakes/RecordingSoundOutput.h"
 #include "fakes/ScriptedRandom.h"
 #include "platform/qt/QtBoardSurface.h"
 #include "platform/qt/QtTimer.h"
@@ -93,7 +94,8 @@ int Run(FrameTimingApplication& application, int intervalMs, int ticks, bool wit
     // Apples on (1, 1), clear of the square the pilot steers.
     fakes::ScriptedRandom randoms;
     randoms.WhenEmpty = [] { return 0.0F; };
-    auto window = std::make_unique<frmSnake>(randoms);
+    fakes::RecordingSoundOutput sounds;
+    auto window = std::make_unique<frmSnake>(randoms, sounds);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();
     for (int waited = 0; waited < 10000 && !window->windowHandle()->isExposed(); waited += 20) {

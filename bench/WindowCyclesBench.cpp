@@ -7,6 +7,8 @@
 // more than KIB.
 #include "platform/ClockSeededRandom.h"
 #include "platform/ProjectIdentity.h"
+#include "platform/audio/SdlSoundOutput.h"
+#include "sound/CueMixer.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/frmAbout.h"
 #include "ui/windows/frmInstructions.h"
@@ -116,7 +118,9 @@ int main(int argc, char* argv[]) {
     quibbit::ProjectIdentity identity;
     quibbit::AppWindows::SetUpApplication(identity);
     quibbit::ClockSeededRandom randoms;
-    quibbit::AppWindows windows(randoms, identity);
+    quibbit::CueMixer mixer;
+    quibbit::SdlSoundOutput sounds(mixer);
+    quibbit::AppWindows windows(randoms, sounds, identity);
     windows.Start();
     ShowFully(*windows.Main());
 

@@ -3,6 +3,7 @@
 #include "game/AppleCell.h"
 #include "game/Arithmetic16.h"
 #include "game/HeadingStep.h"
+#include "game/LifeLoss.h"
 #include "game/ResetBoard.h"
 #include "platform/Conversions.h"
 
@@ -13,8 +14,6 @@
 namespace quibbit {
 
 namespace {
-
-enum class Crash { Bite, Wall };
 
 double CounterValue(const Label& counter) {
     return TextToReal(counter.LabelText());
@@ -70,7 +69,7 @@ void EndGame(GameControls& controls, Crash crash) {
 
 void LoseLife(GameState& state, GameControls& controls, Crash crash) {
     controls.lblLives.SetLabelText(RealToText(CounterValue(controls.lblLives) - 1));
-    if (CounterValue(controls.lblLives) <= 0) {
+    if (NoLivesLeft(CounterValue(controls.lblLives))) {
         // The board keeps its last drawing and Crashed stays set until the next game.
         EndGame(controls, crash);
         return;

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "platform/Mixer.h"
+
 #include <array>
 #include <cstdint>
 
 // Every figure of the sound cues, named once: what a listening player learns, so it stays put.
 namespace quibbit::cue_levels {
 
-constexpr int SampleRate = 48000;
-constexpr int Channels = 2;
+constexpr int SampleRate = MixSampleRate;
+constexpr int Channels = MixChannels;
 
 // The apple's beacon.
 constexpr int BeaconMs = 50;

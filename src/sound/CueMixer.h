@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Mixer.h"
 #include "platform/SoundCue.h"
 
 #include <cstddef>
@@ -12,13 +13,13 @@ namespace quibbit {
 // The cues sounding now, mixed into 16-bit stereo as the sound device asks for it. A cue
 // replaces the one of its kind and side still sounding. Play and Render may be called from
 // different threads.
-class CueMixer {
+class CueMixer : public Mixer {
 public:
-    void Play(const SoundCue& cue);
-    void StopAll();
+    void Play(const SoundCue& cue) override;
+    void StopAll() override;
     // Fills `frames` frames (left, right) and moves on by as much; silence where nothing sounds.
-    void Render(std::int16_t* interleaved, std::size_t frames);
-    bool IsSilent() const;
+    void Render(std::int16_t* interleaved, std::size_t frames) override;
+    bool IsSilent() const override;
 
 private:
     struct Voice {

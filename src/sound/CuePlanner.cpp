@@ -111,22 +111,18 @@ std::vector<SoundCue> CuePlanner::AfterSteer(std::int16_t before, std::int16_t a
              TurnClickMs, 0}};
 }
 
-std::vector<SoundCue> CuePlanner::ForMessage(std::string_view prompt,
-                                             std::string_view title) const {
+std::vector<SoundCue> CuePlanner::ForLifeLoss(const LifeLoss& loss) const {
     if (!SoundOn) {
         return {};
     }
-    if (title == BiteTitle || title == WallTitle) {
-        return {CrashCue(title == BiteTitle)};
+    const SoundCue crash = CrashCue(loss.Cause == Crash::Bite);
+    if (!loss.GameOver) {
+        return {crash};
     }
-    if (title == GameOverTitle) {
-        const SoundCue crash = CrashCue(prompt.starts_with(BiteGameOverPrefix));
-        SoundCue over = EventCue(CueKind::GameOver, GameOverNotesHz[0], Timbre::Sine,
-                                 GameOverNoteMs * static_cast<int>(GameOverNotesHz.size()));
-        over.DelayMs = crash.DurationMs;
-        return {crash, over};
-    }
-    return {};
+    SoundCue over = EventCue(CueKind::GameOver, GameOverNotesHz[0], Timbre::Sine,
+                             GameOverNoteMs * static_cast<int>(GameOverNotesHz.size()));
+    over.DelayMs = crash.DurationMs;
+    return {crash, over};
 }
 
 } // namespace quibbit

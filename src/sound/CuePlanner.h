@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/GameState.h"
+#include "game/LifeLoss.h"
 #include "platform/SoundCue.h"
 
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 namespace quibbit {
@@ -27,8 +27,9 @@ public:
                                     std::int32_t intervalMs, bool running);
     // After a key or button that may have turned the snake: its heading before and after.
     std::vector<SoundCue> AfterSteer(std::int16_t before, std::int16_t after) const;
-    // When the rules show a box, before it opens: the crash, and at the end the game over.
-    std::vector<SoundCue> ForMessage(std::string_view prompt, std::string_view title) const;
+    // When the rules show a box for a lost life, before it opens: the crash, and at the end the
+    // game over.
+    std::vector<SoundCue> ForLifeLoss(const LifeLoss& loss) const;
 
 private:
     bool SoundOn = true;

@@ -12,13 +12,13 @@ namespace quibbit {
 // box opens, not when the player has closed it.
 class CueingMessageBox : public MessageBox {
 public:
-    using Listener = std::function<void(const std::string& prompt, const std::string& title)>;
+    using Listener = std::function<void()>;
 
     CueingMessageBox(MessageBox& shown, Listener beforeShowing)
         : Shown(shown), BeforeShowing(std::move(beforeShowing)) {}
 
     void ShowMessage(const std::string& prompt, const std::string& title) override {
-        BeforeShowing(prompt, title);
+        BeforeShowing();
         Shown.ShowMessage(prompt, title);
     }
 

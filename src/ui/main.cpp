@@ -1,8 +1,10 @@
 #include "platform/ClockSeededRandom.h"
 #include "platform/ProjectIdentity.h"
+#include "platform/audio/SdlSoundOutput.h"
 #include "platform/qt/DestroyedWindowCloser.h"
 #include "platform/qt/FontConfigWarmUp.h"
 #include "platform/qt/StartApplication.h"
+#include "sound/CueMixer.h"
 #include "ui/languages/Translations.h"
 #include "ui/windows/AppWindows.h"
 
@@ -19,7 +21,9 @@ int main(int argc, char* argv[]) {
     application->installNativeEventFilter(&closer);
 
     quibbit::ClockSeededRandom randoms;
-    quibbit::AppWindows windows(randoms, identity);
+    quibbit::CueMixer mixer;
+    quibbit::SdlSoundOutput sounds(mixer);
+    quibbit::AppWindows windows(randoms, sounds, identity);
     QObject::connect(&windows, &quibbit::AppWindows::AllClosed, application.get(),
                      &QApplication::quit);
     windows.Start();

@@ -1,7 +1,9 @@
 #include "game/MovementTick.h"
 
 #include "game/GameTestSupport.h"
+#include "game/LifeLoss.h"
 #include "game/Steering.h"
+#include "platform/Conversions.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -202,6 +204,45 @@ TEST_F(MovementTickTest, ThreeLivesThenGameOverWithTheScore) {
             WallMessage, WallMessage,
             MessageCall{"Splat! That hurt. Oh well. At least you got 42 points.", "Game Over"}));
     EXPECT_EQ(Window.lblLives.Text, "0");
+}
+
+// While each box is up, the state says what ended the life: the box's words are for the player.
+TEST_F(MovementTickTest, EachLostLifeTellsWhatEndedItWhileItsBoxIsUp) {
+    struct Case {
+        const char* Name;
+        const char* Lives;
+        bool Bite;
+        LifeLoss Expected;
+    };
+    const Case cases[] = {
+        {"wall", "3", false, {Crash::Wall, false}},
+        {"bite", "3", true, {Crash::Bite, false}},
+        {"wall, last life", "1", false, {Crash::Wall, true}},
+        {"bite, last life", "1", true, {Crash::Bite, true}},
+    };
+    for (const Case& c : cases) {
+        FakeMainWindow window;
+        StartGame(window);
+        window.Randoms.WhenEmpty = [] { return 0.0F; };
+        window.lblLives.Text = c.Lives;
+        std::vector<LifeLoss> seen;
+        window.Messages.WhileOpen = [&] {
+            seen.push_back(LifeLossOf(window.State, TextToReal(window.lblLives.Text)));
+        };
+        for (int tick = 0; tick < 3; ++tick) {
+            MovementTick(window.State, window.Controls);
+        }
+        if (c.Bite) {
+            TurnLeft(window.State);
+            TurnLeft(window.State);
+            MovementTick(window.State, window.Controls);
+        } else {
+            for (int tick = 0; tick < 22 && seen.empty(); ++tick) {
+                MovementTick(window.State, window.Controls);
+            }
+        }
+        EXPECT_EQ(seen, std::vector{c.Expected}) << c.Name;
+    }
 }
 
 TEST_F(MovementTickTest, GameOverReturnsToTheNoGameStateAndKeepsTheDrawing) {

@@ -361,34 +361,29 @@ TEST(CuePlannerSteering, ClicksOnTheSideTurnedToOnlyWhenTheHeadingChanged) {
     }
 }
 
-TEST(CuePlannerMessages, EachBoxOfTheRulesHasItsSound) {
+TEST(CuePlannerMessages, EachLifeLostHasItsSound) {
     struct Case {
-        std::string Prompt;
-        std::string_view Title;
+        LifeLoss Loss;
         std::vector<CueKind> Expected;
     };
-    const std::string biteOver =
-        std::string(BiteGameOverPrefix) + "12" + std::string(GameOverSuffix);
-    const std::string wallOver =
-        std::string(WallGameOverPrefix) + "0" + std::string(GameOverSuffix);
     const Case cases[] = {
-        {std::string(BitePrompt), BiteTitle, {CueKind::Bite}},
-        {std::string(WallPrompt), WallTitle, {CueKind::WallCrash}},
-        {biteOver, GameOverTitle, {CueKind::Bite, CueKind::GameOver}},
-        {wallOver, GameOverTitle, {CueKind::WallCrash, CueKind::GameOver}},
-        {"Something else", "Else", {}},
+        {{Crash::Bite, false}, {CueKind::Bite}},
+        {{Crash::Wall, false}, {CueKind::WallCrash}},
+        {{Crash::Bite, true}, {CueKind::Bite, CueKind::GameOver}},
+        {{Crash::Wall, true}, {CueKind::WallCrash, CueKind::GameOver}},
     };
     CuePlanner planner;
     for (const Case& c : cases) {
-        const std::vector<SoundCue> cues = planner.ForMessage(c.Prompt, c.Title);
-        EXPECT_EQ(KindsOf(cues), c.Expected) << c.Title;
+        const std::vector<SoundCue> cues = planner.ForLifeLoss(c.Loss);
+        EXPECT_EQ(KindsOf(cues), c.Expected)
+            << (c.Loss.Cause == Crash::Bite ? "bite" : "wall") << (c.Loss.GameOver ? ", over" : "");
         // Game over follows the crash rather than sounding over it.
         if (cues.size() == 2) {
             EXPECT_EQ(cues[1].DelayMs, cues[0].DurationMs);
         }
     }
     planner.SetSoundOn(false);
-    EXPECT_TRUE(planner.ForMessage(std::string(WallPrompt), WallTitle).empty());
+    EXPECT_TRUE(planner.ForLifeLoss({Crash::Wall, false}).empty());
 }
 
 } // namespace

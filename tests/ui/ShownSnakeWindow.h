@@ -9,7 +9,6 @@
 #include <QString>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace quibbit {
 
@@ -21,10 +20,7 @@ protected:
         for (int number = 0; number < 200; ++number) {
             Randoms.Push(0.0F);
         }
-        Window = new frmSnake(Randoms);
-        auto sounds = std::make_unique<fakes::RecordingSoundOutput>();
-        Sounds = sounds.get();
-        frmSnakePeer::ReplaceSounds(*Window, std::move(sounds));
+        Window = new frmSnake(Randoms, Sounds);
         Window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
         Window->activateWindow();
@@ -40,9 +36,9 @@ protected:
     }
 
     fakes::ScriptedRandom Randoms;
+    // Outlives the window, as the program's own output does.
+    fakes::RecordingSoundOutput Sounds;
     QPointer<frmSnake> Window;
-    // Owned by the window.
-    fakes::RecordingSoundOutput* Sounds = nullptr;
 };
 
 } // namespace quibbit

@@ -1,7 +1,5 @@
 #include "platform/audio/SdlSoundOutput.h"
 
-#include "sound/CueLevels.h"
-
 #include <SDL2/SDL.h>
 #include <cstdio>
 #include <cstdlib>
@@ -95,15 +93,15 @@ struct SdlSoundOutput::Library {
 namespace {
 
 void FillFromMixer(void* mixer, Uint8* stream, int bytes) {
-    constexpr int BytesPerFrame = cue_levels::Channels * sizeof(std::int16_t);
+    constexpr int BytesPerFrame = MixChannels * sizeof(std::int16_t);
     // SDL hands a byte buffer laid out as the 16-bit samples asked for.
-    static_cast<CueMixer*>(mixer)->Render(reinterpret_cast<std::int16_t*>(stream),
-                                          static_cast<std::size_t>(bytes / BytesPerFrame));
+    static_cast<Mixer*>(mixer)->Render(reinterpret_cast<std::int16_t*>(stream),
+                                       static_cast<std::size_t>(bytes / BytesPerFrame));
 }
 
 } // namespace
 
-SdlSoundOutput::SdlSoundOutput() = default;
+SdlSoundOutput::SdlSoundOutput(Mixer& mixer) : Voices(mixer) {}
 
 SdlSoundOutput::~SdlSoundOutput() {
     if (Device != 0) {
@@ -124,11 +122,11 @@ void SdlSoundOutput::Play(const SoundCue& cue) {
         GiveUp("the sound device went away", Sdl->GetError());
         return;
     }
-    Mixer.Play(cue);
+    Voices.Play(cue);
 }
 
 void SdlSoundOutput::StopAll() {
-    Mixer.StopAll();
+    Voices.StopAll();
 }
 
 bool SdlSoundOutput::Start() {
@@ -163,12 +161,12 @@ bool SdlSoundOutput::Start() {
         }
     }
     SDL_AudioSpec wanted{};
-    wanted.freq = cue_levels::SampleRate;
+    wanted.freq = MixSampleRate;
     wanted.format = AUDIO_S16SYS;
-    wanted.channels = cue_levels::Channels;
+    wanted.channels = MixChannels;
     wanted.samples = PeriodFrames;
     wanted.callback = &FillFromMixer;
-    wanted.userdata = &Mixer;
+    wanted.userdata = &Voices;
     Device = Sdl->OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (Device == 0) {
         GiveUp("the sound device could not be opened", Sdl->GetError());
@@ -183,7 +181,7 @@ void SdlSoundOutput::GiveUp(const char* why, const char* detail) {
         return;
     }
     Failed = true;
-    Mixer.StopAll();
+    Voices.StopAll();
     if (detail == nullptr || *detail == '\0') {
         std::fprintf(stderr, "quibbit: %s; the game goes on without sound.\n", why);
     } else {

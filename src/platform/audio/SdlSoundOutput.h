@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/Mixer.h"
 #include "platform/SoundOutput.h"
-#include "sound/CueMixer.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,7 +15,8 @@ namespace quibbit {
 // a device, or once it goes away, the game plays on silently after one line on stderr.
 class SdlSoundOutput : public SoundOutput {
 public:
-    SdlSoundOutput();
+    // Plays what the mixer renders; the mixer outlives the output.
+    explicit SdlSoundOutput(Mixer& mixer);
     ~SdlSoundOutput() override;
     SdlSoundOutput(const SdlSoundOutput&) = delete;
     SdlSoundOutput& operator=(const SdlSoundOutput&) = delete;
@@ -29,7 +30,7 @@ private:
     bool Start();
     void GiveUp(const char* why, const char* detail);
 
-    CueMixer Mixer;
+    Mixer& Voices;
     std::unique_ptr<Library> Sdl;
     std::uint32_t Device = 0;
     bool Started = false;

@@ -23,7 +23,8 @@ Colour FromQColor(const QColor& colour) {
 
 } // namespace
 
-QtBoardSurface::QtBoardSurface(QWidget* parent) : QFrame(parent) {
+QtBoardSurface::QtBoardSurface(float scaleWidth, float scaleHeight, QWidget* parent)
+    : QFrame(parent), ScaleWidth(scaleWidth), ScaleHeight(scaleHeight) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(BorderWidth);
     // The image paints every inner pixel: nothing underneath needs drawing first.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/GameConstants.h"
 #include "platform/Surface.h"
 
 #include <QFrame>
@@ -16,11 +15,10 @@ class QtBoardSurface : public QFrame, public Surface {
 
 public:
     static constexpr int BorderWidth = 2;
-    static constexpr float ScaleWidth = BoardColumns;
-    static constexpr float ScaleHeight = BoardRows;
     static constexpr int DotWidth = 10;
 
-    explicit QtBoardSurface(QWidget* parent = nullptr);
+    // The inner area's scale: scaleWidth units across and scaleHeight down.
+    QtBoardSurface(float scaleWidth, float scaleHeight, QWidget* parent = nullptr);
 
     void ClearSurface() override;
     void PlotDot(float x, float y) override;
@@ -45,6 +43,8 @@ private:
     // The inner area in the window's device pixels: every pixel whose centre lies inside it.
     QRect InnerDevicePixels() const;
 
+    const float ScaleWidth;
+    const float ScaleHeight;
     // What the board shows, one image pixel per device pixel.
     QImage Pixels;
     double PixelRatio = 1.0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/design/AnnouncementPacer.h"
+#include "ui/accessibility/AnnouncementPacer.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

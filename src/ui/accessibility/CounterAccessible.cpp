@@ -1,6 +1,6 @@
 #include "ui/accessibility/CounterAccessible.h"
 
-#include "ui/design/AccessibleTexts.h"
+#include "ui/accessibility/AccessibleTexts.h"
 #include "ui/languages/Translations.h"
 
 #include <QFontMetrics>

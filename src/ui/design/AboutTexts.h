@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/AppIdentity.h"
-#include "ui/design/Translator.h"
+#include "ui/languages/Translator.h"
 
 #include <string>
 #include <vector>

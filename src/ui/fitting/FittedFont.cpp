@@ -1,6 +1,6 @@
 #include "ui/fitting/FittedFont.h"
 
-#include "ui/design/FontFit.h"
+#include "ui/fitting/FontFit.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>

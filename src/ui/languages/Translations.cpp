@@ -1,6 +1,6 @@
 #include "ui/languages/Translations.h"
 
-#include "ui/design/Translator.h"
+#include "ui/languages/Translator.h"
 
 #include <QCoreApplication>
 #include <QDir>

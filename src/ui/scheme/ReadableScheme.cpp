@@ -1,6 +1,6 @@
 #include "ui/scheme/ReadableScheme.h"
 
-#include "ui/design/Contrast.h"
+#include "ui/scheme/Contrast.h"
 #include "ui/scheme/SchemeFollower.h"
 #include "ui/scheme/TextColourKeeper.h"
 

@@ -49,16 +49,18 @@ void AppWindows::SetUpApplication(const AppIdentity& identity) {
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-AppWindows::AppWindows(Random& randoms, const AppIdentity& identity, QObject* parent)
-    : QObject(parent), Randoms(randoms), Identity(identity) {}
+AppWindows::AppWindows(Random& randoms, SoundOutput& sounds, const AppIdentity& identity,
+                       QObject* parent)
+    : QObject(parent), Randoms(randoms), Sounds(sounds), Identity(identity) {}
 
 void AppWindows::Start() {
     // Each window deletes itself when closed; the pointers here only watch.
-    auto* snake = new frmSnake(Randoms);
+    auto* snake = new frmSnake(Randoms, Sounds);
     Snake = snake;
     snake->setWindowIcon(AppIcon());
     connect(snake, &frmSnake::InstructionsRequested, this, &AppWindows::OpenInstructions);
     connect(snake, &frmSnake::AboutRequested, this, &AppWindows::OpenAbout);
+    connect(snake, &frmSnake::QuitRequested, this, &AppWindows::CloseAll);
     Track(*snake);
     snake->show();
 }
@@ -81,6 +83,14 @@ void AppWindows::OpenAbout() {
         Track(*window);
     }
     ShowInFront(*window);
+}
+
+void AppWindows::CloseAll() {
+    for (const QPointer<QObject>& watched : {Snake, InstructionsWindow, AboutWindow}) {
+        if (auto* window = qobject_cast<QWidget*>(watched.data())) {
+            window->close();
+        }
+    }
 }
 
 frmSnake* AppWindows::Main() const {

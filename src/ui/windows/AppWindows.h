@@ -7,6 +7,7 @@ namespace quibbit {
 
 class AppIdentity;
 class Random;
+class SoundOutput;
 class frmAbout;
 class frmInstructions;
 class frmSnake;
@@ -17,7 +18,8 @@ class AppWindows : public QObject {
     Q_OBJECT
 
 public:
-    AppWindows(Random& randoms, const AppIdentity& identity, QObject* parent = nullptr);
+    AppWindows(Random& randoms, SoundOutput& sounds, const AppIdentity& identity,
+               QObject* parent = nullptr);
 
     // The application's name, version, icon and desktop entry, and its own rule for when the
     // process ends: call once, after the QApplication exists.
@@ -26,6 +28,8 @@ public:
     void Start();
     void OpenInstructions();
     void OpenAbout();
+    // Closes every window, and so ends the program.
+    void CloseAll();
 
     // The open windows; null when closed.
     frmSnake* Main() const;
@@ -40,6 +44,7 @@ private:
     void OnWindowGone(QObject* window);
 
     Random& Randoms;
+    SoundOutput& Sounds;
     const AppIdentity& Identity;
     // Watched as plain objects: a window being destroyed is no longer its own type, and a
     // typed QPointer would downcast it.

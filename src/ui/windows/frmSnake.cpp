@@ -1,28 +1,27 @@
 #include "ui/windows/frmSnake.h"
 
+#include "game/LifeLoss.h"
 #include "game/MovementTick.h"
 #include "game/NewGame.h"
 #include "game/Pause.h"
 #include "game/SelectSpeed.h"
 #include "game/Steering.h"
 #include "platform/Conversions.h"
-#include "platform/audio/SdlSoundOutput.h"
 #include "platform/qt/DeviceEdgeFill.h"
 #include "platform/qt/KeyPreviewFilter.h"
 #include "platform/qt/LatinShortcuts.h"
 #include "platform/qt/QtBoardSurface.h"
 #include "platform/qt/QtCheckItem.h"
-#include "platform/qt/QtLabel.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtSwitch.h"
 #include "platform/qt/QtTimer.h"
 #include "sound/CueingMessageBox.h"
+#include "ui/accessibility/AccessibleTexts.h"
+#include "ui/accessibility/AnnouncedLabel.h"
 #include "ui/accessibility/Announcer.h"
 #include "ui/accessibility/BoardAccessible.h"
 #include "ui/accessibility/CounterAccessible.h"
 #include "ui/accessibility/ShortcutKeysToReader.h"
-#include "ui/design/AccessibleTexts.h"
-#include "ui/design/CounterNews.h"
 #include "ui/design/SnakeLayout.h"
 #include "ui/design/TranslatedMessageBox.h"
 #include "ui/fitting/FittedButton.h"
@@ -61,16 +60,17 @@ struct frmSnake::ControlAdapters {
           Pause(*window.mnuPause), Messages(&window),
           TranslatedMessages(Messages, &Translations::Text),
           CueingMessages(TranslatedMessages,
-                         [&window](const std::string& prompt, const std::string& title) {
-                             window.PlayCues(window.Cues.ForMessage(prompt, title));
+                         [&window] {
+                             window.Deliver(window.Feedback.ForLifeLoss(LifeLossOf(
+                                 window.State, TextToReal(window.lblLives->text().toStdString()))));
                          }),
           Controls{
               *window.picGame, *window.tmrMove,      Apples, Lives,          Score,         Left,
               Right,           SpeedItemsOf(Speeds), Pause,  CueingMessages, window.Randoms} {}
 
-    QtLabel Apples;
-    QtLabel Lives;
-    QtLabel Score;
+    AnnouncedLabel Apples;
+    AnnouncedLabel Lives;
+    AnnouncedLabel Score;
     QtSwitch Left;
     QtSwitch Right;
     std::array<QtCheckItem, SpeedItemCount> Speeds;
@@ -124,9 +124,9 @@ QLabel* MakeCounter(QWidget& parent, const char* name, const QString& text, Twip
 
 } // namespace
 
-frmSnake::frmSnake(Random& randoms, QWidget* parent)
+frmSnake::frmSnake(Random& randoms, SoundOutput& sounds, QWidget* parent)
     : QMainWindow(parent), tmrMove(std::make_unique<QtTimer>()), Randoms(randoms),
-      Sounds(std::make_unique<SdlSoundOutput>()) {
+      Feedback(&Translations::Text), Sounds(sounds) {
     setObjectName(QStringLiteral("frmSnake"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Quibbit"));
@@ -189,7 +189,8 @@ void frmSnake::BuildControls() {
     FittedText::FitTogether({Label2, Label1, lblScoreMark});
     FittedText::FitTogether({lblApples, lblLives, lblScore});
 
-    picGame = new QtBoardSurface(client);
+    picGame = new QtBoardSurface(BoardColumns, BoardRows, client);
+    BoardAccessible::Describe(*picGame, [this] { return BoardDescription(); });
     picGame->setObjectName(QStringLiteral("picGame"));
     picGame->setAccessibleName(tr("Board"));
     picGame->SetForegroundColour(SnakeColour);
@@ -235,12 +236,18 @@ void frmSnake::BuildMenus() {
     mnuSound = mnuFile->addAction(tr("&Sound"));
     mnuSound->setObjectName(QStringLiteral("mnuSound"));
     mnuSound->setCheckable(true);
-    mnuSound->setChecked(Cues.IsSoundOn());
+    mnuSound->setChecked(Feedback.IsSoundOn());
     mnuSoundCues = mnuFile->addAction(tr("Sound &cues"));
     mnuSoundCues->setObjectName(QStringLiteral("mnuSoundCues"));
     mnuSoundCues->setCheckable(true);
-    Cues.SetCuesOn(QAccessible::isActive());
-    mnuSoundCues->setChecked(Cues.AreCuesOn());
+    Feedback.SetCuesOn(QAccessible::isActive());
+    mnuSoundCues->setChecked(Feedback.AreCuesOn());
+    mnuFile->addSeparator();
+    // Beyond the close box: the desktop's own key for leaving a program.
+    mnuQuit = mnuFile->addAction(tr("&Quit"));
+    mnuQuit->setObjectName(QStringLiteral("mnuQuit"));
+    mnuQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    mnuQuit->setAutoRepeat(false);
 
     QMenu* mnuSpeedHeader = menuBar()->addMenu(tr("&Speed"));
     mnuSpeedHeader->setObjectName(QStringLiteral("mnuSpeedHeader"));
@@ -285,46 +292,29 @@ void frmSnake::WireEvents() {
     turnOnClick(cmdLeft, &TurnLeft);
     turnOnClick(cmdRight, &TurnRight);
     tmrMove->ConnectTick(this, [this, &controls] {
-        // The state is kept for the sounds only while Sound is on.
-        std::unique_ptr<GameState> before;
-        if (Cues.IsSoundOn()) {
-            before = std::make_unique<GameState>(State);
-        }
-        // The counters are read around the tick only while assistive technology listens.
-        if (!QAccessible::isActive()) {
-            MovementTick(State, controls);
-        } else {
-            const CounterReading counters = ReadCounters();
-            MovementTick(State, controls);
-            Announcements->Announce(TickNews(counters, ReadCounters(), &Translations::Text),
-                                    AnnouncementTopic::Counters);
-        }
-        if (before != nullptr) {
-            PlayCues(Cues.AfterTick(*before, State, tmrMove->TimerInterval(),
-                                    tmrMove->IsTimerRunning()));
-        }
+        const auto counters = [this] { return ReadCounters(); };
+        const TickMoment before = Feedback.BeforeTick(State, QAccessible::isActive(), counters);
+        MovementTick(State, controls);
+        Deliver(Feedback.AfterTick(before, State, counters, tmrMove->TimerInterval(),
+                                   tmrMove->IsTimerRunning()));
     });
     connect(mnuSound, &QAction::toggled, this, [this](bool on) {
-        Cues.SetSoundOn(on);
+        Feedback.SetSoundOn(on);
         if (!on) {
-            Sounds->StopAll();
+            Sounds.StopAll();
         }
     });
-    connect(mnuSoundCues, &QAction::toggled, this, [this](bool on) { Cues.SetCuesOn(on); });
+    connect(mnuSoundCues, &QAction::toggled, this, [this](bool on) { Feedback.SetCuesOn(on); });
     CuesForScreenReader = std::make_unique<ScreenReaderWatch>(*mnuSoundCues);
     // The player's own choice stands from then on.
     connect(mnuSoundCues, &QAction::triggered, this, [this] { CuesForScreenReader.reset(); });
     connect(mnuNewGame, &QAction::triggered, this, [this, &controls] {
-        Cues.Restart();
         NewGame(State, controls);
-        Announcements->DropWaiting();
-        Announcements->Announce(NewGameNews(ReadCounters(), &Translations::Text),
-                                AnnouncementTopic::NewGame);
+        Deliver(Feedback.AfterNewGame(ReadCounters()));
     });
     connect(mnuPause, &QAction::triggered, this, [this, &controls] {
         TogglePause(State, controls);
-        Announcements->Announce(PauseNews(State.Paused == FlagSet, &Translations::Text),
-                                AnnouncementTopic::Pause);
+        Deliver(Feedback.AfterPause(State.Paused == FlagSet));
     });
     for (int index = 0; index < SpeedItemCount; ++index) {
         connect(mnuSpeed[index], &QAction::triggered, this, [this, index] { OnSpeedItem(index); });
@@ -336,6 +326,7 @@ void frmSnake::WireEvents() {
     });
     connect(mnuInstructions, &QAction::triggered, this, &frmSnake::InstructionsRequested);
     connect(mnuAbout, &QAction::triggered, this, &frmSnake::AboutRequested);
+    connect(mnuQuit, &QAction::triggered, this, &frmSnake::QuitRequested);
 }
 
 CounterReading frmSnake::ReadCounters() const {
@@ -346,16 +337,22 @@ CounterReading frmSnake::ReadCounters() const {
             State.PointsPerApple};
 }
 
-void frmSnake::PlayCues(const std::vector<SoundCue>& cues) {
-    for (const SoundCue& cue : cues) {
-        Sounds->Play(cue);
+void frmSnake::Deliver(const Aftermath& aftermath) {
+    for (const SoundCue& cue : aftermath.Sounds) {
+        Sounds.Play(cue);
+    }
+    if (aftermath.DropsWaitingNews) {
+        Announcements->DropWaiting();
+    }
+    if (aftermath.Told.has_value()) {
+        Announcements->Announce(aftermath.Told->Text, aftermath.Told->Topic);
     }
 }
 
 void frmSnake::Steer(const std::function<void()>& turn) {
     const std::int16_t before = State.Direction;
     turn();
-    PlayCues(Cues.AfterSteer(before, State.Direction));
+    Deliver(Feedback.AfterSteer(before, State.Direction));
 }
 
 void frmSnake::changeEvent(QEvent* event) {

@@ -3,7 +3,7 @@
 #include "game/GameControls.h"
 #include "game/GameState.h"
 #include "platform/SoundOutput.h"
-#include "sound/CuePlanner.h"
+#include "ui/feedback/EventFeedback.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -20,7 +20,6 @@ namespace quibbit {
 
 class Announcer;
 class QtBoardSurface;
-struct CounterReading;
 class QtTimer;
 
 // The game's main window: the board, the counters, the steering buttons, the menus and the
@@ -29,7 +28,8 @@ class frmSnake : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit frmSnake(Random& randoms, QWidget* parent = nullptr);
+    // The random numbers and the sound output are the program's, and outlive the window.
+    frmSnake(Random& randoms, SoundOutput& sounds, QWidget* parent = nullptr);
     ~frmSnake() override;
 
     // What the board shows, in words, for assistive technology; made afresh at each call.
@@ -38,6 +38,7 @@ public:
 Q_SIGNALS:
     void InstructionsRequested();
     void AboutRequested();
+    void QuitRequested();
 
 private:
     friend class frmSnakePeer;
@@ -49,7 +50,7 @@ private:
     void WireEvents();
     void OnSpeedItem(int index);
     CounterReading ReadCounters() const;
-    void PlayCues(const std::vector<SoundCue>& cues);
+    void Deliver(const Aftermath& aftermath);
     void Steer(const std::function<void()>& turn);
     void changeEvent(QEvent* event) override;
 
@@ -66,6 +67,7 @@ private:
     QAction* mnuPause = nullptr;
     QAction* mnuSound = nullptr;
     QAction* mnuSoundCues = nullptr;
+    QAction* mnuQuit = nullptr;
     std::array<QAction*, SpeedItemCount> mnuSpeed{};
     QAction* mnuInstructions = nullptr;
     QAction* mnuAbout = nullptr;
@@ -78,10 +80,10 @@ private:
 
     Random& Randoms;
     GameState State;
-    // What is heard: decided from the state around each event, played on the output, which
-    // starts nothing until the first cue.
-    CuePlanner Cues;
-    std::unique_ptr<SoundOutput> Sounds;
+    // What is heard and told after each event, decided from the state around it, and where
+    // the sounds are played, which starts nothing until the first cue.
+    EventFeedback Feedback;
+    SoundOutput& Sounds;
     // Checks Sound cues when a screen reader starts listening after the window, until the player
     // chooses for themselves.
     std::unique_ptr<ScreenReaderWatch> CuesForScreenReader;

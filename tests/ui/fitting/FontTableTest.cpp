@@ -1,11 +1,12 @@
 // The three windows at the desktop fonts players have: every text fits its designed box, drawn at
 // the desktop's size where it can be, and no box moves or grows.
+#include "fakes/RecordingSoundOutput.h"
 #include "fakes/ScriptedRandom.h"
 #include "platform/AppIdentity.h"
-#include "ui/design/FontFit.h"
 #include "ui/fitting/FittedButton.h"
 #include "ui/fitting/FittedFont.h"
 #include "ui/fitting/FittedLabel.h"
+#include "ui/fitting/FontFit.h"
 #include "ui/languages/Translations.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/frmAbout.h"
@@ -73,7 +74,8 @@ public:
 
     fakes::ScriptedRandom Randoms;
     FixedIdentity Identity;
-    AppWindows Windows{Randoms, Identity};
+    fakes::RecordingSoundOutput Sounds;
+    AppWindows Windows{Randoms, Sounds, Identity};
     std::map<QString, FittedLabel*> Labels;
     std::map<QString, FittedButton*> Buttons;
 };

@@ -2,9 +2,9 @@
 // the form the language's grammar wants for that number, and English as the game writes it.
 #include "game/GameConstants.h"
 #include "game/GameState.h"
-#include "ui/design/AccessibleTexts.h"
-#include "ui/design/AnnouncementPacer.h"
-#include "ui/design/CounterNews.h"
+#include "ui/accessibility/AccessibleTexts.h"
+#include "ui/accessibility/AnnouncementPacer.h"
+#include "ui/accessibility/CounterNews.h"
 #include "ui/design/GameMessages.h"
 #include "ui/languages/Translations.h"
 

@@ -2,10 +2,11 @@
 
 // The three windows shown, and what a reader sees of each of their texts: the face most of a
 // text's area shows and the contrast of its strongest pixel against that face.
+#include "fakes/RecordingSoundOutput.h"
 #include "fakes/ScriptedRandom.h"
 #include "platform/ProjectIdentity.h"
 #include "platform/qt/QtMessageBox.h"
-#include "ui/design/Contrast.h"
+#include "ui/scheme/Contrast.h"
 #include "ui/scheme/ReadableScheme.h"
 #include "ui/windows/frmAbout.h"
 #include "ui/windows/frmInstructions.h"
@@ -107,7 +108,7 @@ protected:
     }
 
     void ShowAll() {
-        Snake = &Show(std::make_unique<frmSnake>(Randoms));
+        Snake = &Show(std::make_unique<frmSnake>(Randoms, Sounds));
         About = &Show(std::make_unique<frmAbout>(Identity));
         Instructions = &Show(std::make_unique<frmInstructions>());
     }
@@ -142,6 +143,7 @@ protected:
 
     const QPalette Original = QApplication::palette();
     fakes::ScriptedRandom Randoms;
+    fakes::RecordingSoundOutput Sounds;
     ProjectIdentity Identity;
     std::vector<std::unique_ptr<QWidget>> Windows;
     frmSnake* Snake = nullptr;

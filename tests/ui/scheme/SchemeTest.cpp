@@ -274,7 +274,7 @@ TEST_P(DarkSchemeTest, MenusAndBoxesRead) {
                        QPalette::Highlight),
               ReadableContrast);
     // And as drawn: an open menu with a disabled item, and a message box.
-    Snake = &Show(std::make_unique<frmSnake>(Randoms));
+    Snake = &Show(std::make_unique<frmSnake>(Randoms, Sounds));
     ExpectMenuItemsRead(*Snake, *Snake->findChild<QMenu*>(QStringLiteral("mnuSpeedHeader")));
     ExpectGameMessageReads(*Snake);
 }

@@ -2,6 +2,7 @@
 // Xft.dpi), offscreen and on a real X server: the board's inner area shows the board and nothing
 // else, at start and after a few ticks, and its dots stay on whole device pixels; its sunken
 // edge is two logical pixels wide and every device pixel of frame and board is painted.
+#include "fakes/RecordingSoundOutput.h"
 #include "fakes/ScriptedRandom.h"
 #include "platform/qt/QtBoardSurface.h"
 #include "platform/qt/SunkenEdge.h"
@@ -29,7 +30,7 @@ protected:
         // Apples on (1, 1) and (49, 23), well inside the walls.
         Randoms.Push({0.0F, 0.0F, 0.97F, 0.95F});
         Randoms.WhenEmpty = [] { return 0.5F; };
-        Window = std::make_unique<frmSnake>(Randoms);
+        Window = std::make_unique<frmSnake>(Randoms, Sounds);
         Window->setAttribute(Qt::WA_DeleteOnClose, false);
         Window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
@@ -98,6 +99,7 @@ protected:
     }
 
     fakes::ScriptedRandom Randoms;
+    fakes::RecordingSoundOutput Sounds;
     std::unique_ptr<frmSnake> Window;
     QtBoardSurface* Board = nullptr;
 };

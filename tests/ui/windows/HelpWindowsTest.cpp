@@ -1,3 +1,4 @@
+#include "fakes/RecordingSoundOutput.h"
 #include "fakes/ScriptedRandom.h"
 #include "platform/AppIdentity.h"
 #include "platform/qt/QtTimer.h"
@@ -66,7 +67,8 @@ protected:
 
     fakes::ScriptedRandom Randoms;
     CountingIdentity Identity;
-    AppWindows Windows{Randoms, Identity};
+    fakes::RecordingSoundOutput Sounds;
+    AppWindows Windows{Randoms, Sounds, Identity};
 };
 
 TEST_F(HelpWindowsTest, InstructionsHoldTheFivePassagesInSixHundredAndSixCharacters) {
@@ -287,6 +289,18 @@ TEST_F(HelpWindowsTest, AllClosedOnlyOnceTheLastWindowIsGone) {
 
     instructions->close();
     WaitUntilGone(instructions);
+    EXPECT_EQ(allClosed.count(), 1);
+}
+
+TEST_F(HelpWindowsTest, QuitClosesEveryWindowAndSoEndsTheProgram) {
+    QSignalSpy allClosed(&Windows, &AppWindows::AllClosed);
+    Windows.OpenInstructions();
+    Windows.OpenAbout();
+    QPointer<QWidget> windows[] = {Windows.Main(), Windows.Instructions(), Windows.About()};
+    Find<QAction>(Windows.Main(), "mnuQuit")->trigger();
+    for (const QPointer<QWidget>& window : windows) {
+        WaitUntilGone(window);
+    }
     EXPECT_EQ(allClosed.count(), 1);
 }
 

@@ -1,4 +1,5 @@
 // Built to run at a scale factor of 2: two device pixels to a logical one.
+#include "game/GameConstants.h"
 #include "platform/qt/QtBoardSurface.h"
 #include "support/QtBoardSurfacePeer.h"
 
@@ -9,7 +10,7 @@ namespace quibbit {
 namespace {
 
 TEST(HighDensityBoard, KeepsItsDrawingAtFullDeviceResolution) {
-    QtBoardSurface board;
+    QtBoardSurface board(BoardColumns, BoardRows);
     board.resize(465, 249);
     board.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&board));

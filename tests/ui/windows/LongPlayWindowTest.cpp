@@ -1,5 +1,6 @@
 #include "BoxCloser.h"
 #include "fakes/Autopilot.h"
+#include "fakes/RecordingSoundOutput.h"
 #include "fakes/ScriptedRandom.h"
 #include "platform/qt/QtBoardSurface.h"
 #include "support/QtBoardSurfacePeer.h"
@@ -23,7 +24,8 @@ TEST(LongPlayWindow, TwentyThousandTicksEndWithTheBoardShowingWhatTheRulesHold) 
     fakes::ScriptedRandom randoms;
     std::mt19937 generator(2026);
     randoms.WhenEmpty = [&generator] { return static_cast<float>(generator() >> 8) / 16777216.0F; };
-    QPointer<frmSnake> window = new frmSnake(randoms);
+    fakes::RecordingSoundOutput sounds;
+    QPointer<frmSnake> window = new frmSnake(randoms, sounds);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     BoxCloser closer(frmSnakePeer::MoveTimer(*window));

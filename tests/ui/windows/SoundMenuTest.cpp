@@ -27,7 +27,7 @@ protected:
 
     std::vector<CueKind> Kinds() const {
         std::vector<CueKind> kinds;
-        for (const SoundCue& cue : Sounds->Played) {
+        for (const SoundCue& cue : Sounds.Played) {
             kinds.push_back(cue.Kind);
         }
         return kinds;
@@ -43,9 +43,12 @@ protected:
     }
 };
 
-TEST_F(SoundMenuTest, FileEndsWithSoundCheckedAndCuesCheckedWhenAScreenReaderListens) {
+TEST_F(SoundMenuTest, FileHasSoundCheckedAndCuesCheckedWhenAScreenReaderListensThenQuit) {
     const QList<QAction*> items = Find<QMenu>("mnuFile")->actions();
-    ASSERT_EQ(items.size(), 4);
+    ASSERT_EQ(items.size(), 6);
+    EXPECT_TRUE(items[4]->isSeparator());
+    EXPECT_EQ(items[5], Find<QAction>("mnuQuit"));
+    EXPECT_EQ(items[5]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     EXPECT_EQ(items[2], Find<QAction>("mnuSound"));
     EXPECT_EQ(items[3], Find<QAction>("mnuSoundCues"));
     EXPECT_EQ(items[2]->text(), "&Sound");
@@ -64,17 +67,17 @@ TEST_F(SoundMenuTest, EachTickSoundsTheBeaconAndEachTurnAClickOnItsSide) {
     Find<QAction>("mnuNewGame")->trigger();
     Tick();
     EXPECT_EQ(Kinds(), std::vector{CueKind::Beacon});
-    Sounds->Played.clear();
+    Sounds.Played.clear();
     // Heading down, a press of the right arrow turns the snake to its right: the screen's left.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     ASSERT_EQ(Kinds(), std::vector{CueKind::Turn});
-    EXPECT_EQ(Sounds->Played[0].Pan, 1);
+    EXPECT_EQ(Sounds.Played[0].Pan, 1);
     // A second key before the next tick is refused by the rules, and so makes no click.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
-    EXPECT_EQ(Sounds->Played.size(), 1U);
+    EXPECT_EQ(Sounds.Played.size(), 1U);
     QTest::mouseClick(Find<QPushButton>("cmdLeft"), Qt::LeftButton);
-    ASSERT_EQ(Sounds->Played.size(), 2U);
-    EXPECT_EQ(Sounds->Played[1].Pan, -1);
+    ASSERT_EQ(Sounds.Played.size(), 2U);
+    EXPECT_EQ(Sounds.Played[1].Pan, -1);
 }
 
 TEST_F(SoundMenuTest, ACrashSoundsAsItsBoxOpensAndWithBothItemsOffNothingPlays) {
@@ -87,7 +90,7 @@ TEST_F(SoundMenuTest, ACrashSoundsAsItsBoxOpensAndWithBothItemsOffNothingPlays) 
          {Case{true, true, {CueKind::Turn, CueKind::WallCrash}},
           Case{true, false, {CueKind::WallCrash}}, Case{false, true, {}}, Case{false, false, {}}}) {
         SetItems(c.Sound, c.Cues);
-        Sounds->Played.clear();
+        Sounds.Played.clear();
         // What had been played when each box was seen open; each is closed then.
         std::vector<std::vector<CueKind>> heardAtBoxes;
         QTimer watch;
@@ -105,16 +108,16 @@ TEST_F(SoundMenuTest, ACrashSoundsAsItsBoxOpensAndWithBothItemsOffNothingPlays) 
         ASSERT_TRUE(QTest::qWaitFor([&] { return !heardAtBoxes.empty(); }, 5000));
         EXPECT_EQ(heardAtBoxes.front(), c.AtFirstBox) << c.Sound << c.Cues;
         if (!c.Sound) {
-            EXPECT_TRUE(Sounds->Played.empty());
+            EXPECT_TRUE(Sounds.Played.empty());
         }
     }
 }
 
 TEST_F(SoundMenuTest, UncheckingSoundCutsOffWhatIsSounding) {
     Find<QAction>("mnuSound")->trigger();
-    EXPECT_EQ(Sounds->Stops, 1);
+    EXPECT_EQ(Sounds.Stops, 1);
     Find<QAction>("mnuSound")->trigger();
-    EXPECT_EQ(Sounds->Stops, 1);
+    EXPECT_EQ(Sounds.Stops, 1);
 }
 
 } // namespace

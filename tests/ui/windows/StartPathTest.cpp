@@ -1,3 +1,4 @@
+#include "fakes/RecordingSoundOutput.h"
 #include "fakes/ScriptedRandom.h"
 #include "platform/ProjectIdentity.h"
 #include "ui/windows/AppWindows.h"
@@ -40,7 +41,8 @@ TEST(StartPathTest, PaintsTheMainWindowWithoutLoadingAnImageFormatPlugin) {
     AppWindows::SetUpApplication(identity);
     fakes::ScriptedRandom randoms;
     randoms.WhenEmpty = [] { return 0.5F; };
-    AppWindows windows(randoms, identity);
+    fakes::RecordingSoundOutput sounds;
+    AppWindows windows(randoms, sounds, identity);
     windows.Start();
     frmSnake* window = windows.Main();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));

@@ -1,5 +1,6 @@
 // Run with the board's scale tests, once per scale factor: every device pixel along the edges of
 // each of the three windows is painted; none stays as the window system left it (black on X).
+#include "fakes/RecordingSoundOutput.h"
 #include "fakes/ScriptedRandom.h"
 #include "platform/ProjectIdentity.h"
 #include "ui/windows/frmAbout.h"
@@ -87,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeWindow{"main",
                    [] {
                        static fakes::ScriptedRandom randoms;
-                       return std::unique_ptr<QWidget>(std::make_unique<frmSnake>(randoms));
+                       static fakes::RecordingSoundOutput sounds;
+                       return std::unique_ptr<QWidget>(std::make_unique<frmSnake>(randoms, sounds));
                    }},
         EdgeWindow{"instructions",
                    [] { return std::unique_ptr<QWidget>(std::make_unique<frmInstructions>()); }},

@@ -7,6 +7,7 @@
 //   QUIBBIT_WINDOW_FUZZ_PRESSES=0   leaves out the presses by accessible actions, as sessions
 //                                   were played before they joined
 #include "fakes/Autopilot.h"
+#include "fakes/RecordingSoundOutput.h"
 #include "fakes/ScriptedRandom.h"
 #include "platform/ProjectIdentity.h"
 #include "platform/qt/QtBoardSurface.h"
@@ -925,7 +926,8 @@ private:
     QEventLoop Loop;
     fakes::ScriptedRandom Randoms;
     ProjectIdentity Identity;
-    AppWindows Windows{Randoms, Identity};
+    fakes::RecordingSoundOutput Sounds;
+    AppWindows Windows{Randoms, Sounds, Identity};
     QTimer Watchdog;
     std::optional<Frozen> InBox;
     std::optional<Frozen> WhilePaused;

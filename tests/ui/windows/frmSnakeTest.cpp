@@ -392,7 +392,7 @@ TEST_F(frmSnakeTest, ClosingDiscardsTheWindowAndItsGame) {
 }
 
 TEST(QtBoardSurface, AnErasedDotLeavesNoTraceBeyondItsStillDrawnNeighbour) {
-    QtBoardSurface board;
+    QtBoardSurface board(BoardColumns, BoardRows);
     board.resize(465, 249);
     board.SetForegroundColour(0x00C000);
     board.ClearSurface();
@@ -414,7 +414,7 @@ TEST(QtBoardSurface, AnErasedDotLeavesNoTraceBeyondItsStillDrawnNeighbour) {
 }
 
 TEST(QtBoardSurface, DotsAreTenPixelsAcrossCentredAndClippedAtTheInnerEdge) {
-    QtBoardSurface board;
+    QtBoardSurface board(BoardColumns, BoardRows);
     board.resize(465, 249);
     board.ClearSurface();
     // (25 x 461/51, 12 x 245/25) = (225.98, 117.6) in the inner area.

@@ -1,4 +1,4 @@
-#include "ui/design/FontFit.h"
+#include "ui/fitting/FontFit.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

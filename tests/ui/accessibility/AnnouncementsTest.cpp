@@ -1,7 +1,7 @@
 #include "fakes/TableTranslator.h"
 #include "game/GameConstants.h"
-#include "ui/design/AnnouncementPacer.h"
-#include "ui/design/CounterNews.h"
+#include "ui/accessibility/AnnouncementPacer.h"
+#include "ui/accessibility/CounterNews.h"
 
 #include <algorithm>
 #include <functional>

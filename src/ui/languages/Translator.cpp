@@ -1,4 +1,4 @@
-#include "ui/design/Translator.h"
+#include "ui/languages/Translator.h"
 
 #include <algorithm>
 #include <cmath>

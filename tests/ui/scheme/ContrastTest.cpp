@@ -1,4 +1,4 @@
-#include "ui/design/Contrast.h"
+#include "ui/scheme/Contrast.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

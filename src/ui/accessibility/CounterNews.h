@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/design/Translator.h"
+#include "ui/languages/Translator.h"
 
 #include <cstdint>
 #include <string>

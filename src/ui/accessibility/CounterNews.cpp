@@ -1,4 +1,4 @@
-#include "ui/design/CounterNews.h"
+#include "ui/accessibility/CounterNews.h"
 
 #include "game/GameConstants.h"
 #include "platform/Conversions.h"

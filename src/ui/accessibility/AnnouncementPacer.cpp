@@ -1,4 +1,4 @@
-#include "ui/design/AnnouncementPacer.h"
+#include "ui/accessibility/AnnouncementPacer.h"
 
 #include <algorithm>
 #include <limits>

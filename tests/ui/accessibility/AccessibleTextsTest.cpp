@@ -1,4 +1,4 @@
-#include "ui/design/AccessibleTexts.h"
+#include "ui/accessibility/AccessibleTexts.h"
 
 #include "fakes/TableTranslator.h"
 
