@@ -324,5 +324,9 @@
         <source>Sound &amp;cues</source>
         <translation>Ton&amp;hinweise</translation>
     </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
 </context>
 </TS>

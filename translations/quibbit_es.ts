@@ -324,5 +324,9 @@
         <source>Sound &amp;cues</source>
         <translation>Avisos de s&amp;onido</translation>
     </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sa&amp;lir</translation>
+    </message>
 </context>
 </TS>

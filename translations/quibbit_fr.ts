@@ -324,5 +324,9 @@
         <source>Sound &amp;cues</source>
         <translation>&amp;Indices sonores</translation>
     </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
 </context>
 </TS>

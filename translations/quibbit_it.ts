@@ -324,5 +324,9 @@
         <source>Sound &amp;cues</source>
         <translation>&amp;Indicazioni sonore</translation>
     </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
 </context>
 </TS>

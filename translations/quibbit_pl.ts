@@ -332,5 +332,9 @@
         <source>Sound &amp;cues</source>
         <translation>&amp;Wskazówki dźwiękowe</translation>
     </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
 </context>
 </TS>

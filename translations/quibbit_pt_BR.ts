@@ -324,5 +324,9 @@
         <source>Sound &amp;cues</source>
         <translation>&amp;Dicas sonoras</translation>
     </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
 </context>
 </TS>

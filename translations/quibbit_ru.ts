@@ -332,5 +332,9 @@
         <source>Sound &amp;cues</source>
         <translation>Звуковые по&amp;дсказки</translation>
     </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Выход</translation>
+    </message>
 </context>
 </TS>
