@@ -150,9 +150,10 @@ def problems_in(source_dir, language, glossary, style):
     found = []
     for side in ("left", "right"):
         term = next((row for row in glossary if row["term"] == f"the snake's own {side}"), None)
-        if term is None or [form for form in split(term[language]) if not form.startswith("!")] \
-                != [style[f"snake's own {side}"]]:
-            found.append(f"{language}: the snake's own {side} differs between glossary.tsv and style.tsv")
+        forms = [form for form in split(term[language] if term else "") if form[:1] != "!"]
+        if forms != [style[f"snake's own {side}"]]:
+            found.append(f"{language}: the snake's own {side} differs between glossary.tsv "
+                         "and style.tsv")
     ts_file = source_dir / "translations" / f"quibbit_{language}.ts"
     texts = list(ts_texts(ts_file))
     captions = {source: plain(text) for context, source, text in texts
