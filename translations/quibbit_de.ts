@@ -213,11 +213,11 @@
     </message>
     <message>
         <source>Written by the Quibbit developers. Quibbit is free: you may copy it and give it away to anyone, as long as you charge nothing for it.</source>
-        <translation>Geschrieben von den Quibbit-Entwicklern. Quibbit ist frei: Du darfst es kopieren und an alle weitergeben, solange du nichts dafür verlangst.</translation>
+        <translation>Geschrieben von den Quibbit-Entwicklern. Quibbit ist kostenlos: Du darfst es kopieren und an alle weitergeben, solange du nichts dafür verlangst.</translation>
     </message>
     <message>
         <source>Press P to pause and again to go on. While paused, have your screen reader read the board to hear where the snake and the apple are. With Sound cues checked in the File menu, a short tone on each move comes from the apple&apos;s side as the snake sees it: the left ear for the snake&apos;s left, both ears when the apple is straight ahead; it is higher the nearer the apple is, and rough when the apple is behind you, so turn twice. A low buzz warns of a wall or of your own body ahead, louder the nearer it is; a knock in one ear means that side is blocked too. A click sounds on each turn.</source>
-        <translation>Drücken Sie P, um anzuhalten, und noch einmal, um weiterzuspielen. Lassen Sie sich beim Anhalten von Ihrem Bildschirmleser das Spielfeld vorlesen, um zu hören, wo die Schlange und der Apfel sind. Sind Tonhinweise im Menü Datei eingeschaltet, kommt bei jedem Schritt ein kurzer Ton von der Seite des Apfels, so wie die Schlange ihn sieht: aus dem linken Ohr für links der Schlange, aus beiden Ohren, wenn der Apfel geradeaus liegt; er klingt umso höher, je näher der Apfel ist, und rau, wenn der Apfel hinter Ihnen liegt, also zweimal abbiegen. Ein tiefes Summen warnt vor einer Wand oder Ihrem eigenen Körper voraus, umso lauter, je näher sie sind; ein Klopfen in einem Ohr heißt, dass auch diese Seite versperrt ist. Bei jeder Drehung ertönt ein Klick.</translation>
+        <translation>Drücke P, um anzuhalten, und noch einmal, um weiterzuspielen. Lass dir beim Anhalten von deinem Bildschirmleser das Spielfeld vorlesen, um zu hören, wo die Schlange und der Apfel sind. Sind „Tonhinweise“ im Menü „Datei“ eingeschaltet, kommt bei jedem Schritt ein kurzer Ton von der Seite des Apfels, so wie die Schlange ihn sieht: aus dem linken Ohr, wenn der Apfel zur eigenen Linken der Schlange liegt, aus beiden Ohren, wenn er geradeaus liegt; der Ton klingt umso höher, je näher der Apfel ist, und rau, wenn der Apfel hinter dir liegt, bieg dann zweimal ab. Ein tiefes Summen warnt vor einer Wand oder deinem eigenen Körper voraus, umso lauter, je näher sie sind; ein Klopfen in einem Ohr heißt, dass auch diese Seite versperrt ist. Bei jeder Drehung ertönt ein Klick.</translation>
     </message>
 </context>
 <context>
@@ -323,6 +323,10 @@
     <message>
         <source>Sound &amp;cues</source>
         <translation>Ton&amp;hinweise</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 </TS>

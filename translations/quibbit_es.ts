@@ -213,11 +213,11 @@
     </message>
     <message>
         <source>Written by the Quibbit developers. Quibbit is free: you may copy it and give it away to anyone, as long as you charge nothing for it.</source>
-        <translation>Escrito por los desarrolladores de Quibbit. Quibbit es libre: puedes copiarlo y regalarlo a quien quieras, siempre que no cobres nada por él.</translation>
+        <translation>Escrito por los desarrolladores de Quibbit. Quibbit es gratuito: puedes copiarlo y regalarlo a quien quieras, siempre que no cobres nada por él.</translation>
     </message>
     <message>
         <source>Press P to pause and again to go on. While paused, have your screen reader read the board to hear where the snake and the apple are. With Sound cues checked in the File menu, a short tone on each move comes from the apple&apos;s side as the snake sees it: the left ear for the snake&apos;s left, both ears when the apple is straight ahead; it is higher the nearer the apple is, and rough when the apple is behind you, so turn twice. A low buzz warns of a wall or of your own body ahead, louder the nearer it is; a knock in one ear means that side is blocked too. A click sounds on each turn.</source>
-        <translation>Pulse P para hacer una pausa y otra vez para seguir. Durante la pausa, haga que su lector de pantalla lea el tablero para saber dónde están la serpiente y la manzana. Con Avisos de sonido marcado en el menú Archivo, un tono breve en cada movimiento llega del lado de la manzana tal como la ve la serpiente: el oído izquierdo para la izquierda de la serpiente, los dos oídos cuando la manzana está justo delante; suena más agudo cuanto más cerca está la manzana, y áspero cuando la manzana está detrás, así que gire dos veces. Un zumbido grave avisa de una pared o de su propio cuerpo delante, más fuerte cuanto más cerca; un golpe en un oído indica que ese lado también está bloqueado. Cada giro suena con un clic.</translation>
+        <translation>Pulsa P para hacer una pausa y otra vez para seguir. Durante la pausa, haz que tu lector de pantalla lea el tablero para saber dónde están la serpiente y la manzana. Con la opción «Avisos de sonido» marcada en el menú «Archivo», un tono breve en cada movimiento llega del lado de la manzana tal como la ve la serpiente: el oído izquierdo cuando la manzana queda a la izquierda según avanza la serpiente, los dos oídos cuando la manzana está justo delante; suena más agudo cuanto más cerca está la manzana, y áspero cuando la manzana está detrás de ti, así que gira dos veces. Un zumbido grave avisa de una pared o de tu propio cuerpo delante, más fuerte cuanto más cerca; un golpe en un oído indica que ese lado también está bloqueado. Cada giro suena con un clic.</translation>
     </message>
 </context>
 <context>
@@ -323,6 +323,10 @@
     <message>
         <source>Sound &amp;cues</source>
         <translation>Avisos de s&amp;onido</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sa&amp;lir</translation>
     </message>
 </context>
 </TS>

@@ -213,11 +213,11 @@
     </message>
     <message>
         <source>Written by the Quibbit developers. Quibbit is free: you may copy it and give it away to anyone, as long as you charge nothing for it.</source>
-        <translation>Écrit par les développeurs de Quibbit. Quibbit est libre&#xa0;: vous pouvez le copier et le donner à qui vous voulez, tant que c’est gratuit.</translation>
+        <translation>Écrit par les développeurs de Quibbit. Quibbit est gratuit&#xa0;: vous pouvez le copier et le donner à qui vous voulez, à condition de ne rien faire payer.</translation>
     </message>
     <message>
         <source>Press P to pause and again to go on. While paused, have your screen reader read the board to hear where the snake and the apple are. With Sound cues checked in the File menu, a short tone on each move comes from the apple&apos;s side as the snake sees it: the left ear for the snake&apos;s left, both ears when the apple is straight ahead; it is higher the nearer the apple is, and rough when the apple is behind you, so turn twice. A low buzz warns of a wall or of your own body ahead, louder the nearer it is; a knock in one ear means that side is blocked too. A click sounds on each turn.</source>
-        <translation>Appuyez sur P pour mettre en pause, et encore pour reprendre. Pendant la pause, faites lire le plateau par votre lecteur d&apos;écran pour savoir où sont le serpent et la pomme. Avec Indices sonores coché dans le menu Fichier, un son bref à chaque pas vient du côté de la pomme tel que le serpent la voit&#xa0;: l&apos;oreille gauche pour la gauche du serpent, les deux oreilles quand la pomme est droit devant&#xa0;; il est plus aigu quand la pomme est plus proche, et rugueux quand elle est derrière vous&#xa0;: tournez alors deux fois. Un bourdonnement grave avertit d&apos;un mur ou de votre propre corps devant, plus fort quand il est plus proche&#xa0;; un coup dans une oreille signale que ce côté est bloqué aussi. Chaque virage fait entendre un clic.</translation>
+        <translation>Appuyez sur P pour mettre en pause, et encore pour reprendre. Pendant la pause, faites lire le plateau par votre lecteur d’écran pour savoir où sont le serpent et la pomme. Avec l’option «&#xa0;Indices sonores&#xa0;» cochée dans le menu «&#xa0;Fichier&#xa0;», un son bref à chaque pas vient du côté de la pomme tel que le serpent la voit&#xa0;: l’oreille gauche quand la pomme est à gauche dans le sens de marche du serpent, les deux oreilles quand elle est droit devant&#xa0;; il est plus aigu quand la pomme est plus proche, et rugueux quand elle est derrière vous&#xa0;: tournez alors deux fois. Un bourdonnement grave avertit d’un mur ou de votre propre corps devant, plus fort quand il est plus proche&#xa0;; un coup dans une oreille signale que ce côté est bloqué aussi. Chaque virage fait entendre un clic.</translation>
     </message>
 </context>
 <context>
@@ -323,6 +323,10 @@
     <message>
         <source>Sound &amp;cues</source>
         <translation>&amp;Indices sonores</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 </TS>

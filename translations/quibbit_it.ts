@@ -213,11 +213,11 @@
     </message>
     <message>
         <source>Written by the Quibbit developers. Quibbit is free: you may copy it and give it away to anyone, as long as you charge nothing for it.</source>
-        <translation>Scritto dagli sviluppatori di Quibbit. Quibbit è libero: puoi copiarlo e regalarlo a chiunque, purché tu non chieda nulla in cambio.</translation>
+        <translation>Scritto dagli sviluppatori di Quibbit. Quibbit è gratuito: puoi copiarlo e regalarlo a chiunque, purché tu non chieda nulla in cambio.</translation>
     </message>
     <message>
         <source>Press P to pause and again to go on. While paused, have your screen reader read the board to hear where the snake and the apple are. With Sound cues checked in the File menu, a short tone on each move comes from the apple&apos;s side as the snake sees it: the left ear for the snake&apos;s left, both ears when the apple is straight ahead; it is higher the nearer the apple is, and rough when the apple is behind you, so turn twice. A low buzz warns of a wall or of your own body ahead, louder the nearer it is; a knock in one ear means that side is blocked too. A click sounds on each turn.</source>
-        <translation>Premi P per mettere in pausa e di nuovo per continuare. Durante la pausa, fai leggere il campo al tuo lettore di schermo per sapere dove sono il serpente e la mela. Con Indicazioni sonore attivo nel menu File, a ogni passo un breve suono arriva dal lato della mela come la vede il serpente: l&apos;orecchio sinistro per la sinistra del serpente, entrambe le orecchie quando la mela è dritta davanti; è più acuto quanto più la mela è vicina, e ruvido quando la mela è dietro di te, quindi gira due volte. Un ronzio grave avverte di un muro o del tuo stesso corpo davanti, più forte quanto più è vicino; un colpo in un orecchio vuol dire che anche quel lato è bloccato. A ogni svolta si sente un clic.</translation>
+        <translation>Premi P per mettere in pausa e di nuovo per continuare. Durante la pausa, fai leggere il campo al tuo lettore di schermo per sapere dove sono il serpente e la mela. Con la voce «Indicazioni sonore» attiva nel menu «File», a ogni passo un breve suono arriva dal lato della mela come la vede il serpente: l&apos;orecchio sinistro quando la mela è a sinistra rispetto alla direzione del serpente, entrambe le orecchie quando la mela è proprio davanti; è più acuto quanto più la mela è vicina, e ruvido quando la mela è dietro di te, quindi gira due volte. Un ronzio grave avverte di un muro o del tuo stesso corpo davanti, più forte quanto più è vicino; un colpo in un orecchio vuol dire che anche quel lato è bloccato. A ogni svolta si sente un clic.</translation>
     </message>
 </context>
 <context>
@@ -323,6 +323,10 @@
     <message>
         <source>Sound &amp;cues</source>
         <translation>&amp;Indicazioni sonore</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
     </message>
 </context>
 </TS>

@@ -221,11 +221,11 @@
     </message>
     <message>
         <source>Written by the Quibbit developers. Quibbit is free: you may copy it and give it away to anyone, as long as you charge nothing for it.</source>
-        <translation>Napisany przez twórców Quibbita. Quibbit jest wolny: możesz go kopiować i dawać każdemu, o ile nie bierzesz za to pieniędzy.</translation>
+        <translation>Napisany przez twórców Quibbita. Quibbit jest darmowy: możesz go kopiować i dawać każdemu, o ile nie bierzesz za to pieniędzy.</translation>
     </message>
     <message>
         <source>Press P to pause and again to go on. While paused, have your screen reader read the board to hear where the snake and the apple are. With Sound cues checked in the File menu, a short tone on each move comes from the apple&apos;s side as the snake sees it: the left ear for the snake&apos;s left, both ears when the apple is straight ahead; it is higher the nearer the apple is, and rough when the apple is behind you, so turn twice. A low buzz warns of a wall or of your own body ahead, louder the nearer it is; a knock in one ear means that side is blocked too. A click sounds on each turn.</source>
-        <translation>Naciśnij P, aby wstrzymać grę, i jeszcze raz, aby grać dalej. Podczas wstrzymania poproś czytnik ekranu o odczytanie planszy, aby usłyszeć, gdzie są wąż i jabłko. Gdy w menu Plik zaznaczone są Wskazówki dźwiękowe, przy każdym ruchu krótki dźwięk dochodzi od strony jabłka, tak jak widzi je wąż: z lewego ucha dla lewej strony węża, z obu uszu, gdy jabłko jest na wprost; jest tym wyższy, im bliżej jest jabłko, i chropowaty, gdy jabłko jest za tobą, więc skręć dwa razy. Niskie brzęczenie ostrzega przed ścianą lub własnym ciałem na wprost, tym głośniej, im są bliżej; stuknięcie w jednym uchu oznacza, że ta strona też jest zablokowana. Każdy skręt słychać jako kliknięcie.</translation>
+        <translation>Naciśnij P, aby wstrzymać grę, i jeszcze raz, aby grać dalej. Podczas wstrzymania poproś czytnik ekranu o odczytanie planszy, aby usłyszeć, gdzie są wąż i jabłko. Gdy w menu „Plik” zaznaczona jest opcja „Wskazówki dźwiękowe”, przy każdym ruchu krótki dźwięk dochodzi od strony jabłka, tak jak widzi je wąż: z lewego ucha, gdy jabłko jest po lewej stronie w kierunku ruchu węża, z obu uszu, gdy jabłko jest na wprost; jest tym wyższy, im bliżej jest jabłko, i chrapliwy, gdy jabłko jest za tobą, więc skręć dwa razy. Niskie brzęczenie ostrzega przed ścianą lub własnym ciałem na wprost i jest tym głośniejsze, im bliżej jest przeszkoda; stuknięcie w jednym uchu oznacza, że ta strona też jest zablokowana. Każdy skręt słychać jako kliknięcie.</translation>
     </message>
 </context>
 <context>
@@ -331,6 +331,10 @@
     <message>
         <source>Sound &amp;cues</source>
         <translation>&amp;Wskazówki dźwiękowe</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Zakończ</translation>
     </message>
 </context>
 </TS>

@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>column %1 row %2</source>
-        <translation>coluna %1 linha %2</translation>
+        <translation>coluna %1, linha %2</translation>
     </message>
     <message>
         <source>hit the top wall at column %1</source>
@@ -56,11 +56,11 @@
     </message>
     <message>
         <source>bit itself at %1</source>
-        <translation>mordeu a si mesma em %1</translation>
+        <translation>mordeu a si mesma na %1</translation>
     </message>
     <message>
         <source>heading %1, head at %2</source>
-        <translation>indo %1, cabeça em %2</translation>
+        <translation>indo %1, cabeça na %2</translation>
     </message>
     <message>
         <source>no apple left on this board</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>apple at %1</source>
-        <translation>maçã em %1</translation>
+        <translation>maçã na %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -213,11 +213,11 @@
     </message>
     <message>
         <source>Written by the Quibbit developers. Quibbit is free: you may copy it and give it away to anyone, as long as you charge nothing for it.</source>
-        <translation>Escrito pelos desenvolvedores do Quibbit. O Quibbit é livre: você pode copiar e dar para qualquer pessoa, desde que não cobre nada por ele.</translation>
+        <translation>Escrito pelos desenvolvedores do Quibbit. O Quibbit é gratuito: você pode copiar e dar para qualquer pessoa, desde que não cobre nada por ele.</translation>
     </message>
     <message>
         <source>Press P to pause and again to go on. While paused, have your screen reader read the board to hear where the snake and the apple are. With Sound cues checked in the File menu, a short tone on each move comes from the apple&apos;s side as the snake sees it: the left ear for the snake&apos;s left, both ears when the apple is straight ahead; it is higher the nearer the apple is, and rough when the apple is behind you, so turn twice. A low buzz warns of a wall or of your own body ahead, louder the nearer it is; a knock in one ear means that side is blocked too. A click sounds on each turn.</source>
-        <translation>Pressione P para pausar e de novo para continuar. Durante a pausa, peça ao seu leitor de tela que leia o tabuleiro para saber onde estão a cobra e a maçã. Com Dicas sonoras marcado no menu Arquivo, um som curto a cada movimento vem do lado da maçã como a cobra a vê: o ouvido esquerdo para a esquerda da cobra, os dois ouvidos quando a maçã está bem à frente; ele é mais agudo quanto mais perto a maçã está, e áspero quando a maçã está atrás de você, então vire duas vezes. Um zumbido grave avisa de uma parede ou do seu próprio corpo à frente, mais alto quanto mais perto; uma batida em um ouvido quer dizer que aquele lado também está bloqueado. Cada curva soa com um clique.</translation>
+        <translation>Pressione P para pausar e de novo para continuar. Durante a pausa, peça ao seu leitor de tela que leia o tabuleiro para saber onde estão a cobra e a maçã. Com a opção “Dicas sonoras” marcada no menu “Arquivo”, um som curto a cada movimento vem do lado da maçã como a cobra a vê: o ouvido esquerdo quando a maçã está à esquerda em relação à direção da cobra, os dois ouvidos quando a maçã está bem à frente; ele é mais agudo quanto mais perto a maçã está, e áspero quando a maçã está atrás de você, então vire duas vezes. Um zumbido grave avisa de uma parede ou do seu próprio corpo à frente, mais alto quanto mais perto; uma batida em um ouvido quer dizer que aquele lado também está bloqueado. Cada curva soa com um clique.</translation>
     </message>
 </context>
 <context>
@@ -323,6 +323,10 @@
     <message>
         <source>Sound &amp;cues</source>
         <translation>&amp;Dicas sonoras</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sai&amp;r</translation>
     </message>
 </context>
 </TS>

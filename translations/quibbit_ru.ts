@@ -221,11 +221,11 @@
     </message>
     <message>
         <source>Written by the Quibbit developers. Quibbit is free: you may copy it and give it away to anyone, as long as you charge nothing for it.</source>
-        <translation>Написано разработчиками Quibbit. Quibbit свободен: его можно копировать и дарить кому угодно, если не брать за это денег.</translation>
+        <translation>Написано разработчиками Quibbit. Quibbit бесплатен: его можно копировать и дарить кому угодно, если не брать за это денег.</translation>
     </message>
     <message>
         <source>Press P to pause and again to go on. While paused, have your screen reader read the board to hear where the snake and the apple are. With Sound cues checked in the File menu, a short tone on each move comes from the apple&apos;s side as the snake sees it: the left ear for the snake&apos;s left, both ears when the apple is straight ahead; it is higher the nearer the apple is, and rough when the apple is behind you, so turn twice. A low buzz warns of a wall or of your own body ahead, louder the nearer it is; a knock in one ear means that side is blocked too. A click sounds on each turn.</source>
-        <translation>Нажмите P, чтобы поставить игру на паузу, и ещё раз, чтобы продолжить. Во время паузы попросите экранного чтеца прочитать поле, чтобы узнать, где змейка и яблоко. Когда в меню «Файл» включены звуковые подсказки, на каждом шаге короткий звук идёт со стороны яблока, как его видит змейка: в левом ухе — слева от змейки, в обоих ушах — когда яблоко прямо впереди; он тем выше, чем ближе яблоко, и звучит грубо, когда яблоко позади, — тогда поверните дважды. Низкое жужжание предупреждает о стене или о собственном теле впереди и звучит тем громче, чем они ближе; стук в одном ухе значит, что и эта сторона занята. Каждый поворот отмечается щелчком.</translation>
+        <translation>Нажмите P, чтобы поставить игру на паузу, и ещё раз, чтобы продолжить. Во время паузы попросите программу экранного доступа прочитать поле, чтобы узнать, где змейка и яблоко. Когда в меню «Файл» включены «Звуковые подсказки», на каждом шаге короткий звук идёт со стороны яблока, как его видит змейка: в левом ухе — когда яблоко слева по ходу змейки, в обоих ушах — когда яблоко прямо впереди; он тем выше, чем ближе яблоко, и звучит грубо, когда яблоко позади, — тогда поверните дважды. Низкое жужжание предупреждает о стене или о собственном теле впереди и звучит тем громче, чем они ближе; стук в одном ухе значит, что и эта сторона занята. Каждый поворот отмечается щелчком.</translation>
     </message>
 </context>
 <context>
@@ -331,6 +331,10 @@
     <message>
         <source>Sound &amp;cues</source>
         <translation>Звуковые по&amp;дсказки</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Выход</translation>
     </message>
 </context>
 </TS>
