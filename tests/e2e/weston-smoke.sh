@@ -77,7 +77,7 @@ close_x=$((right - close_inset - button))
 maximize_x=$((close_x - spacing - button))
 minimize_x=$((maximize_x - spacing - button))
 (($(marks "$close_x") > 10)) || fail "expected a close button at the title bar's right end"
-# Qt 6.4's own title bar draws these whatever the window's flags say (README, Desktops).
+# Qt 6.4's own title bar draws these whatever the window's flags say (docs/desktops.md).
 echo "note: minimize marks $(marks "$minimize_x"), maximize marks $(marks "$maximize_x")" \
     "(Qt's client-side title bar draws both regardless of the window's flags)"
 
