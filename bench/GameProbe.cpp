@@ -17,6 +17,7 @@
 #include "ui/windows/frmSnake.h"
 
 #include <QAction>
+#include <memory>
 
 int main(int argc, char* argv[]) {
     quibbit::FontConfigWarmUp fonts;
@@ -32,8 +33,7 @@ int main(int argc, char* argv[]) {
     quibbit::fakes::ScriptedRandom zeroRandoms;
     zeroRandoms.WhenEmpty = [] { return 0.0F; };
     quibbit::Random& randoms = play ? static_cast<quibbit::Random&>(zeroRandoms) : clockRandoms;
-    quibbit::CueMixer mixer;
-    quibbit::SdlSoundOutput sounds(mixer);
+    quibbit::SdlSoundOutput sounds(std::make_unique<quibbit::CueMixer>());
     quibbit::AppWindows windows(randoms, sounds, identity);
     QObject::connect(&windows, &quibbit::AppWindows::AllClosed, &application, &QApplication::quit);
     windows.Start();

@@ -138,12 +138,11 @@ int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     const std::string backend = argv[1];
     const std::string mode = argv[2];
-    CueMixer mixer;
     std::unique_ptr<SoundOutput> output;
     if (backend.starts_with("qt:")) {
         output = std::make_unique<QtPullSoundOutput>(std::atoi(backend.c_str() + 3));
     } else {
-        output = std::make_unique<SdlSoundOutput>(mixer);
+        output = std::make_unique<SdlSoundOutput>(std::make_unique<CueMixer>());
     }
     // Opened, and given time to settle, before anything is timed.
     output->Play({CueKind::Beacon, 0, 1000, -120, Timbre::Sine, 10, 0});

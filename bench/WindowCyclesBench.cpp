@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -118,8 +119,7 @@ int main(int argc, char* argv[]) {
     quibbit::ProjectIdentity identity;
     quibbit::AppWindows::SetUpApplication(identity);
     quibbit::ClockSeededRandom randoms;
-    quibbit::CueMixer mixer;
-    quibbit::SdlSoundOutput sounds(mixer);
+    quibbit::SdlSoundOutput sounds(std::make_unique<quibbit::CueMixer>());
     quibbit::AppWindows windows(randoms, sounds, identity);
     windows.Start();
     ShowFully(*windows.Main());

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -125,6 +128,27 @@ std::string NoDisplayLine(const DisplayChoice& choice) {
                Shown(*choice.Platform) + "' did not start " + settings;
     }
     return "quibbit: cannot open a window: no display reachable " + settings;
+}
+
+std::optional<std::string> UnusableScaleLine(const EnvironmentLookup& environment) {
+    const std::optional<std::string> value = Lookup(environment, "QT_SCALE_FACTOR");
+    if (!value || value->empty()) {
+        return std::nullopt;
+    }
+    // Read as the toolkit reads it: a C-locale number, the whole text, "inf" and "nan" included.
+    const char* text = value->c_str();
+    char* end = nullptr;
+    const double scale = std::strtod(text, &end);
+    if (end == text || *end != '\0') {
+        return std::nullopt;
+    }
+    if (std::isfinite(scale) && scale >= SmallestScale && scale <= LargestScale) {
+        return std::nullopt;
+    }
+    char range[64];
+    std::snprintf(range, sizeof range, "%g to %g", SmallestScale, LargestScale);
+    return "quibbit: cannot start: QT_SCALE_FACTOR=" + Shown(*value) +
+           " is not a scale the windows can be drawn at (" + range + ")";
 }
 
 DisplayProbe ProbeLocalDisplay(const std::string& display, const std::string& socketDirectory) {

@@ -36,6 +36,16 @@ std::optional<std::string> PlatformToAsk(const DisplayChoice& choice);
 // is cut short and made printable, so that a hostile environment cannot stretch the line.
 std::string NoDisplayLine(const DisplayChoice& choice);
 
+// The scale factors the windows can be drawn at. Beyond them the toolkit maps a window of one
+// pixel, or none, and says nothing.
+constexpr double SmallestScale = 0.25;
+constexpr double LargestScale = 10;
+
+// One line, no newline, when QT_SCALE_FACTOR asks for a scale the toolkit cannot honour (zero,
+// negative, not finite, or beyond the range above); nothing when it is unset or usable. A text
+// that is no number at all is left to the toolkit, which ignores it.
+std::optional<std::string> UnusableScaleLine(const EnvironmentLookup& environment);
+
 // What a connection of this process's own to a local X display meets.
 struct DisplayProbe {
     enum class Outcome {

@@ -9,6 +9,7 @@
 #include "ui/windows/AppWindows.h"
 
 #include <QApplication>
+#include <memory>
 
 int main(int argc, char* argv[]) {
     quibbit::MeetStartLimits();
@@ -21,8 +22,7 @@ int main(int argc, char* argv[]) {
     application->installNativeEventFilter(&closer);
 
     quibbit::ClockSeededRandom randoms;
-    quibbit::CueMixer mixer;
-    quibbit::SdlSoundOutput sounds(mixer);
+    quibbit::SdlSoundOutput sounds(std::make_unique<quibbit::CueMixer>());
     quibbit::AppWindows windows(randoms, sounds, identity);
     QObject::connect(&windows, &quibbit::AppWindows::AllClosed, application.get(),
                      &QApplication::quit);

@@ -219,5 +219,30 @@ TEST(StartFailureLine, NamesTheToolkitsWordsWhenTheDisplayAnswers) {
     EXPECT_EQ(StartFailureLine(wayland, answers, ""), NoDisplayLine(wayland));
 }
 
+TEST(UnusableScaleLine, RefusesOnlyScalesTheWindowsCannotBeDrawnAt) {
+    struct Case {
+        const char* Value;
+        bool Refused;
+    };
+    const Case cases[] = {
+        {"0", true},     {"-1", true},   {"1e9", true},        {"nan", true},  {"inf", true},
+        {"-inf", true},  {"1e-9", true}, {"0.2", true},        {"10.5", true}, {"0.25", false},
+        {"0.75", false}, {"1", false},   {"1.9166667", false}, {"2", false},   {"10", false},
+        {"", false},     {"abc", false}, {"1.5x", false},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> line =
+            UnusableScaleLine([&c](const char* name) -> const char* {
+                return std::string(name) == "QT_SCALE_FACTOR" ? c.Value : nullptr;
+            });
+        EXPECT_EQ(line.has_value(), c.Refused) << c.Value;
+        if (line) {
+            EXPECT_EQ(*line, std::string("quibbit: cannot start: QT_SCALE_FACTOR=") + c.Value +
+                                 " is not a scale the windows can be drawn at (0.25 to 10)");
+        }
+    }
+    EXPECT_FALSE(UnusableScaleLine([](const char*) -> const char* { return nullptr; }));
+}
+
 } // namespace
 } // namespace quibbit

@@ -2,6 +2,7 @@
 
 #include "game/GameConstants.h"
 #include "sound/CueLevels.h"
+#include "sound/SnakeStates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,20 +16,7 @@ namespace {
 
 using namespace cue_levels;
 
-// A one-cell snake in the middle of the board with its apple at an offset on screen.
-GameState SnakeAt(int column, int row, std::int16_t heading, int appleColumn, int appleRow) {
-    GameState state;
-    state.HeadX = static_cast<std::int16_t>(column);
-    state.HeadY = static_cast<std::int16_t>(row);
-    state.TrailX[0] = state.HeadX;
-    state.TrailY[0] = state.HeadY;
-    state.SnakeLength = 1;
-    state.MaxLength = StartMaxLength;
-    state.Direction = heading;
-    state.AppleX = static_cast<std::int16_t>(appleColumn);
-    state.AppleY = static_cast<std::int16_t>(appleRow);
-    return state;
-}
+using testing_support::SnakeAt;
 
 std::vector<CueKind> KindsOf(const std::vector<SoundCue>& cues) {
     std::vector<CueKind> kinds;

@@ -82,6 +82,12 @@ refused "Wayland chosen, no compositor" "QT_QPA_PLATFORM=wayland" \
 refused "a list of platforms, none of which starts" "QT_QPA_PLATFORM=wayland;xcb DISPLAY=:99999" \
     "$prefix the window system platform 'wayland;xcb' did not start"
 
+# A scale the windows cannot be drawn at is refused before any window, whatever the display.
+for scale in 0 -1 1e9 nan inf 1e-9; do
+    refused "QT_SCALE_FACTOR=$scale" "QT_SCALE_FACTOR=$scale" \
+        "quibbit: cannot start: QT_SCALE_FACTOR=$scale is not a scale the windows can be drawn at"
+done
+
 # The offscreen platform needs no display: the game starts and keeps running until stopped.
 status=0
 timeout 3 "${clean_env[@]}" "$game" -platform offscreen >"$work/out" 2>"$work/err" </dev/null ||

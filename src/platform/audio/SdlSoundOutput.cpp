@@ -1,13 +1,19 @@
 #include "platform/audio/SdlSoundOutput.h"
 
 #include <SDL2/SDL.h>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 namespace quibbit {
@@ -54,7 +60,10 @@ template <typename Function> Function* Find(void* library, const char* name) {
 
 } // namespace
 
-struct SdlSoundOutput::Library {
+namespace {
+
+// SDL2's calls the output makes, looked up in the library loaded with the first cue.
+struct Library {
     void* Handle = nullptr;
     decltype(&SDL_SetHint) SetHint = nullptr;
     decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
@@ -90,73 +99,127 @@ struct SdlSoundOutput::Library {
     }
 };
 
+} // namespace
+
 namespace {
 
-void FillFromMixer(void* mixer, Uint8* stream, int bytes) {
-    constexpr int BytesPerFrame = MixChannels * sizeof(std::int16_t);
-    // SDL hands a byte buffer laid out as the 16-bit samples asked for.
-    static_cast<Mixer*>(mixer)->Render(reinterpret_cast<std::int16_t*>(stream),
-                                       static_cast<std::size_t>(bytes / BytesPerFrame));
+using Clock = std::chrono::steady_clock;
+
+// With nothing to play for this long the stream is closed, so that a silent game costs neither
+// it nor the sound server any processor time; the next cue opens it again.
+constexpr auto IdleBeforeClosing = std::chrono::seconds(5);
+// A server that takes longer than this to open a stream is said not to answer.
+constexpr auto AnswerWithin = std::chrono::seconds(3);
+// Between tries to reach a server that is not there; the next cue after it tries again.
+constexpr auto RetryAfter = std::chrono::seconds(2);
+// How often the output's thread looks at an open stream.
+constexpr auto WatchEvery = std::chrono::milliseconds(250);
+// A stream that has asked for no samples this long is stuck in its server.
+constexpr auto StalledAfter = std::chrono::seconds(2);
+// Cues that waited longer than this for the stream to open are dropped rather than played late;
+// the first opening, which loads the library too, may take a good part of it on a busy machine.
+constexpr auto StaleAfter = std::chrono::seconds(1);
+// How long the program's exit waits for the stream to close.
+constexpr auto ExitWait = std::chrono::milliseconds(500);
+
+std::int64_t Ticks(Clock::time_point when) {
+    return when.time_since_epoch().count();
 }
 
 } // namespace
 
-SdlSoundOutput::SdlSoundOutput(Mixer& mixer) : Voices(mixer) {}
+struct SdlSoundOutput::Shared {
+    explicit Shared(std::unique_ptr<Mixer> mixer) : Voices(std::move(mixer)) {}
 
-SdlSoundOutput::~SdlSoundOutput() {
-    if (Device != 0) {
-        Sdl->CloseAudioDevice(Device);
-    }
-    if (Started) {
-        Sdl->AudioQuit();
-        Sdl->QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    // The library stays loaded: SDL may leave threads of its own behind.
-}
+    // The output's thread: opens the stream when a cue waits for it, watches it while open.
+    void Run();
+    bool Open();
+    void Close();
+    void Watch(Clock::time_point& lastSounding);
+    static void Fill(void* shared, Uint8* stream, int bytes);
 
-void SdlSoundOutput::Play(const SoundCue& cue) {
-    if (!Start()) {
+    // Said once when sound is lost, and once when it is back.
+    void SayLost(const char* why, const char* detail);
+    void SayBack();
+
+    std::unique_ptr<Mixer> Voices;
+    Library Sdl;
+    bool Loaded = false;
+    bool Initialised = false;
+    std::uint32_t Device = 0;
+
+    std::mutex Guard;
+    std::condition_variable Wake;
+    // Under Guard: a cue waits for the stream; the program is ending; the thread has ended.
+    bool Wanted = false;
+    bool Stopping = false;
+    bool Finished = false;
+
+    // Read by the caller's thread without waiting for the output's.
+    std::atomic<bool> GaveUp{false};
+    std::atomic<bool> Lost{false};
+    std::atomic<std::int64_t> OpeningSince{0};
+    std::atomic<std::int64_t> LastFill{0};
+};
+
+void SdlSoundOutput::Shared::SayLost(const char* why, const char* detail) {
+    if (Lost.exchange(true)) {
         return;
     }
-    if (Sdl->GetAudioDeviceStatus(Device) == SDL_AUDIO_STOPPED) {
-        GiveUp("the sound device went away", Sdl->GetError());
-        return;
+    if (detail == nullptr || *detail == '\0') {
+        std::fprintf(stderr, "quibbit: %s; the game goes on without sound.\n", why);
+    } else {
+        std::fprintf(stderr, "quibbit: %s (%s); the game goes on without sound.\n", why, detail);
     }
-    Voices.Play(cue);
 }
 
-void SdlSoundOutput::StopAll() {
-    Voices.StopAll();
+void SdlSoundOutput::Shared::SayBack() {
+    if (Lost.exchange(false)) {
+        std::fprintf(stderr, "quibbit: the sound is back.\n");
+    }
 }
 
-bool SdlSoundOutput::Start() {
-    if (Failed || Device != 0) {
-        return !Failed;
+void SdlSoundOutput::Shared::Fill(void* shared, Uint8* stream, int bytes) {
+    constexpr int BytesPerFrame = MixChannels * sizeof(std::int16_t);
+    auto* self = static_cast<Shared*>(shared);
+    self->LastFill = Ticks(Clock::now());
+    // SDL hands a byte buffer laid out as the 16-bit samples asked for.
+    self->Voices->Render(reinterpret_cast<std::int16_t*>(stream),
+                         static_cast<std::size_t>(bytes / BytesPerFrame));
+}
+
+bool SdlSoundOutput::Shared::Open() {
+    if (!Loaded) {
+        if (!Sdl.Load()) {
+            SayLost("SDL2's audio could not be loaded", dlerror());
+            GaveUp = true;
+            return false;
+        }
+        Loaded = true;
+        // SDL's audio brings its events along, which would otherwise take over SIGINT and
+        // SIGTERM and leave the game deaf to them.
+        Sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
-    // SDL's audio brings its events along, which would otherwise take over SIGINT and SIGTERM
-    // and leave the game deaf to them.
-    Sdl = std::make_unique<Library>();
-    if (!Sdl->Load()) {
-        GiveUp("SDL2's audio could not be loaded", dlerror());
-        return false;
+    if (!Initialised) {
+        if (Sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            SayLost("no sound", Sdl.GetError());
+            return false;
+        }
+        Initialised = true;
     }
-    Sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (Sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        GiveUp("no sound", Sdl->GetError());
-        return false;
-    }
-    Started = true;
-    // A driver the player names is used as it is.
+    // A driver the player names is used as it is; otherwise each is tried afresh, since the
+    // server may have come or gone since the last time.
     if (std::getenv("SDL_AUDIODRIVER") == nullptr) {
-        bool opened = false;
+        Sdl.AudioQuit();
+        bool found = false;
         for (const char* driver : DriversToTry()) {
-            if (Sdl->AudioInit(driver) == 0) {
-                opened = true;
+            if (Sdl.AudioInit(driver) == 0) {
+                found = true;
                 break;
             }
         }
-        if (!opened) {
-            GiveUp("no sound server or sound device was found", Sdl->GetError());
+        if (!found) {
+            SayLost("no sound server or sound device was found", Sdl.GetError());
             return false;
         }
     }
@@ -165,28 +228,153 @@ bool SdlSoundOutput::Start() {
     wanted.format = AUDIO_S16SYS;
     wanted.channels = MixChannels;
     wanted.samples = PeriodFrames;
-    wanted.callback = &FillFromMixer;
-    wanted.userdata = &Voices;
-    Device = Sdl->OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    wanted.callback = &Shared::Fill;
+    wanted.userdata = this;
+    Device = Sdl.OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (Device == 0) {
-        GiveUp("the sound device could not be opened", Sdl->GetError());
+        SayLost("the sound device could not be opened", Sdl.GetError());
         return false;
     }
-    Sdl->PauseAudioDevice(Device, 0);
     return true;
 }
 
-void SdlSoundOutput::GiveUp(const char* why, const char* detail) {
-    if (Failed) {
+void SdlSoundOutput::Shared::Close() {
+    if (Device != 0) {
+        Sdl.CloseAudioDevice(Device);
+        Device = 0;
+    }
+}
+
+void SdlSoundOutput::Shared::Watch(Clock::time_point& lastSounding) {
+    const Clock::time_point now = Clock::now();
+    if (Sdl.GetAudioDeviceStatus(Device) == SDL_AUDIO_STOPPED) {
+        SayLost("the sound device went away", Sdl.GetError());
+        Close();
+        Voices->StopAll();
         return;
     }
-    Failed = true;
-    Voices.StopAll();
-    if (detail == nullptr || *detail == '\0') {
-        std::fprintf(stderr, "quibbit: %s; the game goes on without sound.\n", why);
-    } else {
-        std::fprintf(stderr, "quibbit: %s (%s); the game goes on without sound.\n", why, detail);
+    if (now - Clock::time_point(Clock::duration(LastFill.load())) > StalledAfter) {
+        SayLost("the sound server does not answer", nullptr);
+        return;
     }
+    SayBack();
+    if (!Voices->IsSilent()) {
+        lastSounding = now;
+    } else if (now - lastSounding > IdleBeforeClosing) {
+        Close();
+    }
+}
+
+void SdlSoundOutput::Shared::Run() {
+    std::unique_lock lock(Guard);
+    Clock::time_point nextTry{};
+    Clock::time_point lastSounding{};
+    while (!Stopping && !GaveUp) {
+        if (Device != 0) {
+            Wake.wait_for(lock, WatchEvery, [this] { return Stopping; });
+            if (Stopping) {
+                break;
+            }
+            lock.unlock();
+            Watch(lastSounding);
+            lock.lock();
+            if (Device == 0) {
+                Wanted = false;
+                nextTry = Clock::now() + RetryAfter;
+            }
+            continue;
+        }
+        Wake.wait(lock, [this] { return Stopping || Wanted; });
+        if (Stopping) {
+            break;
+        }
+        if (Clock::now() < nextTry) {
+            Wake.wait_until(lock, nextTry, [this] { return Stopping; });
+            continue;
+        }
+        Wanted = false;
+        lock.unlock();
+        const Clock::time_point began = Clock::now();
+        OpeningSince = Ticks(began);
+        const bool opened = Open();
+        OpeningSince = 0;
+        if (opened) {
+            if (Clock::now() - began > StaleAfter) {
+                Voices->StopAll();
+            }
+            SayBack();
+            LastFill = Ticks(Clock::now());
+            lastSounding = Clock::now();
+            Sdl.PauseAudioDevice(Device, 0);
+        } else {
+            Voices->StopAll();
+        }
+        lock.lock();
+        if (!opened) {
+            nextTry = Clock::now() + RetryAfter;
+        }
+    }
+    lock.unlock();
+    Close();
+    if (Initialised) {
+        Sdl.AudioQuit();
+        Sdl.QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    // The library stays loaded: SDL may leave threads of its own behind.
+    lock.lock();
+    Finished = true;
+    Wake.notify_all();
+}
+
+SdlSoundOutput::SdlSoundOutput(std::unique_ptr<Mixer> mixer)
+    : State(std::make_shared<Shared>(std::move(mixer))) {}
+
+SdlSoundOutput::~SdlSoundOutput() {
+    if (!Worker.joinable()) {
+        return;
+    }
+    std::unique_lock lock(State->Guard);
+    State->Stopping = true;
+    State->Wake.notify_all();
+    if (State->Wake.wait_for(lock, ExitWait, [this] { return State->Finished; })) {
+        lock.unlock();
+        Worker.join();
+    } else {
+        // Stuck in a frozen server: the thread keeps what it shares, and the process ends
+        // without it.
+        lock.unlock();
+        Worker.detach();
+    }
+}
+
+void SdlSoundOutput::Play(const SoundCue& cue) {
+    if (State->GaveUp) {
+        return;
+    }
+    State->Voices->Play(cue);
+    const std::int64_t opening = State->OpeningSince;
+    if (opening != 0 && Clock::now() - Clock::time_point(Clock::duration(opening)) > AnswerWithin) {
+        State->SayLost("the sound server does not answer", nullptr);
+    }
+    if (!Worker.joinable()) {
+        try {
+            Worker = std::thread([shared = State] { shared->Run(); });
+        } catch (const std::system_error& error) {
+            State->SayLost("the sound has no thread of its own", error.what());
+            State->GaveUp = true;
+            State->Voices->StopAll();
+            return;
+        }
+    }
+    {
+        const std::lock_guard lock(State->Guard);
+        State->Wanted = true;
+    }
+    State->Wake.notify_one();
+}
+
+void SdlSoundOutput::StopAll() {
+    State->Voices->StopAll();
 }
 
 } // namespace quibbit

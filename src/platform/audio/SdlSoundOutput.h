@@ -3,20 +3,25 @@
 #include "platform/Mixer.h"
 #include "platform/SoundOutput.h"
 
-#include <cstdint>
 #include <memory>
+#include <thread>
 
 namespace quibbit {
 
 // The game's sounds through SDL2's audio: 48 kHz 16-bit stereo, mixed on SDL's own thread in
 // periods of a few milliseconds, so a cue starts within about 10 ms of Play whatever the window
-// is doing (a box open, a repaint). Nothing of the audio stack is even loaded until the first cue;
-// without
-// a device, or once it goes away, the game plays on silently after one line on stderr.
+// is doing (a box open, a repaint).
+//
+// Nothing of the sound server is ever waited for on the caller's thread: a thread of the
+// output's own loads SDL2 with the first cue, opens the device, watches it, closes it after a
+// few seconds of silence and opens it again for the next cue, and follows the server when it
+// goes away and comes back. Play only hands the cue to the mixer. A server that does not answer
+// is given up after a moment, with one line on stderr; the game plays on silently meanwhile.
 class SdlSoundOutput : public SoundOutput {
 public:
-    // Plays what the mixer renders; the mixer outlives the output.
-    explicit SdlSoundOutput(Mixer& mixer);
+    explicit SdlSoundOutput(std::unique_ptr<Mixer> mixer);
+    // Waits a moment for the output's thread to close the device, then leaves it behind: a
+    // frozen server must not hold the program's exit.
     ~SdlSoundOutput() override;
     SdlSoundOutput(const SdlSoundOutput&) = delete;
     SdlSoundOutput& operator=(const SdlSoundOutput&) = delete;
@@ -25,16 +30,12 @@ public:
     void StopAll() override;
 
 private:
-    struct Library;
+    struct Shared;
 
-    bool Start();
-    void GiveUp(const char* why, const char* detail);
-
-    Mixer& Voices;
-    std::unique_ptr<Library> Sdl;
-    std::uint32_t Device = 0;
-    bool Started = false;
-    bool Failed = false;
+    // Shared with the output's thread and SDL's callback, which may outlive this object.
+    std::shared_ptr<Shared> State;
+    // Started with the first cue.
+    std::thread Worker;
 };
 
 } // namespace quibbit

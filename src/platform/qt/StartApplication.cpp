@@ -219,6 +219,9 @@ void MeetStartLimits() {
     if (!shortfall) {
         shortfall = ThreadCountShortfall();
     }
+    if (!shortfall) {
+        shortfall = UnusableScaleLine([](const char* name) { return std::getenv(name); });
+    }
     if (shortfall) {
         std::fprintf(stderr, "%s\n", shortfall->c_str());
         std::exit(1);

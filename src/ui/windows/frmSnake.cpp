@@ -8,6 +8,7 @@
 #include "game/Steering.h"
 #include "platform/Conversions.h"
 #include "platform/qt/DeviceEdgeFill.h"
+#include "platform/qt/HeldKeyFilter.h"
 #include "platform/qt/KeyPreviewFilter.h"
 #include "platform/qt/LatinShortcuts.h"
 #include "platform/qt/QtBoardSurface.h"
@@ -223,6 +224,7 @@ void frmSnake::BuildMenus() {
     mnuNewGame = mnuFile->addAction(tr("&New Game"));
     mnuNewGame->setObjectName(QStringLiteral("mnuNewGame"));
     mnuNewGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuNewGame->setAutoRepeat(false);
     mnuPause = mnuFile->addAction(tr("&Pause"));
     mnuPause->setObjectName(QStringLiteral("mnuPause"));
     mnuPause->setCheckable(true);
@@ -280,6 +282,9 @@ void frmSnake::WireEvents() {
     });
     new LatinShortcuts(*this);
     new ShortcutKeysToReader(*this, {mnuPause});
+    // Last, so that it sees a held key before every other filter: a hold pauses, or starts a
+    // game, once.
+    new HeldKeyFilter(*this, {Qt::Key_P, Qt::Key_Pause, Qt::Key_N});
     // An assistive technology's press clicks a button a moment later, when a pause, a box or
     // the game's end may have come between.
     const auto turnOnClick = [this](QPushButton* button, void (*turn)(GameState&)) {

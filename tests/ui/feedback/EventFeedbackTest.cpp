@@ -1,6 +1,7 @@
 #include "ui/feedback/EventFeedback.h"
 
 #include "game/GameConstants.h"
+#include "sound/SnakeStates.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -10,21 +11,7 @@
 namespace quibbit {
 namespace {
 
-GameState SnakeAt(int column, int row, int appleColumn, int appleRow) {
-    GameState state;
-    state.HeadX = static_cast<std::int16_t>(column);
-    state.HeadY = static_cast<std::int16_t>(row);
-    state.TrailX[0] = state.HeadX;
-    state.TrailY[0] = state.HeadY;
-    state.SnakeLength = 1;
-    state.MaxLength = StartMaxLength;
-    state.Direction = HeadingRight;
-    state.AppleX = static_cast<std::int16_t>(appleColumn);
-    state.AppleY = static_cast<std::int16_t>(appleRow);
-    state.GrowthPerApple = NewGameGrowth;
-    state.PointsPerApple = 1;
-    return state;
-}
+using testing_support::SnakeAt;
 
 CounterReading Counters(double apples, double lives, double score,
                         std::int16_t growth = NewGameGrowth, std::int16_t points = 1) {
@@ -40,8 +27,8 @@ std::vector<CueKind> KindsOf(const std::vector<SoundCue>& cues) {
 }
 
 // The head lands on the apple; a new one is placed far off.
-const GameState Before = SnakeAt(20, 12, 21, 12);
-const GameState After = SnakeAt(21, 12, 5, 5);
+const GameState Before = SnakeAt(20, 12, HeadingRight, 21, 12);
+const GameState After = SnakeAt(21, 12, HeadingRight, 5, 5);
 
 TEST(EventFeedback, ATickIsHeardWhileSoundIsOnAndToldWhileSomeoneListens) {
     struct Case {
