@@ -1,6 +1,7 @@
 #include "platform/ClockSeededRandom.h"
 #include "platform/ProjectIdentity.h"
 #include "platform/audio/SdlSoundOutput.h"
+#include "platform/qt/BlockedWindowCloser.h"
 #include "platform/qt/DestroyedWindowCloser.h"
 #include "platform/qt/FontConfigWarmUp.h"
 #include "platform/qt/StartApplication.h"
@@ -20,6 +21,8 @@ int main(int argc, char* argv[]) {
     quibbit::AppWindows::SetUpApplication(identity);
     quibbit::DestroyedWindowCloser closer;
     application->installNativeEventFilter(&closer);
+    quibbit::BlockedWindowCloser blockedCloser;
+    application->installNativeEventFilter(&blockedCloser);
 
     quibbit::ClockSeededRandom randoms;
     quibbit::SdlSoundOutput sounds(std::make_unique<quibbit::CueMixer>());

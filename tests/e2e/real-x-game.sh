@@ -92,4 +92,13 @@ poll 5 board_restarted ||
 "$close_window" "$window" || fail "expected to send WM_DELETE_WINDOW to window $window"
 expect_clean_exit 5 "closing its window"
 
-echo "PASS: board, New Game, snake, apple, wall crash, message box, restart and close"
+# --- Closing the window while a crash box is up ends the game too ----------------------------
+run_game "$game"
+timeout 5 xdotool windowfocus --sync "$window" || fail "expected to focus the main window"
+xdotool key ctrl+n
+sleep 0.3
+steer_into_wall
+"$close_window" "$window" || fail "expected to send WM_DELETE_WINDOW to window $window"
+expect_clean_exit 5 "closing its window while the 'Splat!' box was up"
+
+echo "PASS: board, New Game, snake, apple, wall crash, message box, restart and close, with a box up too"

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int RetryMs = 100;
 
+} // namespace
+
 // Closes the window as a close request would, once that is safe. A message box runs an event loop
 // of its own inside the code of the window that opened it (Qt holds back close requests to the
 // windows it blocks); closing, and so deleting, that window from within the box's loop would pull
@@ -32,8 +34,6 @@ void CloseWhenSafe(const QPointer<QWidget>& window) {
     }
     window->close();
 }
-
-} // namespace
 
 bool DestroyedWindowCloser::nativeEventFilter(const QByteArray& eventType, void* message,
                                               qintptr*) {

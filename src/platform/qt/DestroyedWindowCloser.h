@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QPointer>
+#include <QWidget>
 
 namespace quibbit {
 
@@ -12,5 +14,9 @@ class DestroyedWindowCloser : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 };
+
+// Closes the window as a close request would, once no box's own event loop runs inside the code
+// of the window that opened it; retries until then.
+void CloseWhenSafe(const QPointer<QWidget>& window);
 
 } // namespace quibbit
