@@ -133,11 +133,13 @@ sleep 1
 end_processes "$pulse_pid"
 pulse_pid=""
 start_pulse
+restarted_ms=$(now_ms)
 parec -d rec.monitor --raw --format=s16le --rate=48000 --channels=2 --latency-msec=10 \
     >"$work/after-restart.raw" 2>>"$work/parec.log" &
 recorder_pid=$!
 poll 8 grep -q 'the sound is back' "$work/game.log" ||
     fail "expected the sound back within 8 s of the new server: $(cat "$work/game.log")"
+echo "after the restart: the sound back $(($(now_ms) - restarted_ms)) ms after the new server answered"
 sleep 1
 end_processes "$recorder_pid"
 recorder_pid=""
