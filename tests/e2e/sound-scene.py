@@ -15,8 +15,15 @@ import numpy as np
 RATE = 48000
 START_COLUMN = 25
 LAST_ROW = 24
-FRAME = RATE // 200  # 5 ms
+FRAME = RATE // 1000  # 1 ms
+# Silence within one sound that a listener would not hear as two: a loaded machine may drop a
+# few periods of the stream in the middle of a cue, while the cues of two ticks lie 120 ms apart.
+BRIDGED_GAP_MS = 30
 DANGER_HZ = 150
+# The wall crash's noise, and how far its measured length may stray: its tail fades towards the
+# floor, and a stream that breaks within it can add a bridged gap or lose a period.
+CRASH_MS = 250
+CRASH_TOLERANCE = 0.2
 TICK_MS = 170
 
 
@@ -30,28 +37,20 @@ def load(path):
     return samples[: len(samples) // 2 * 2].reshape(-1, 2)
 
 
-def bursts(audio, floor_db=-60.0):
-    """(start, end) sample ranges where either channel sounds, gaps under 25 ms bridged: a loaded
-    machine may drop a period in the middle of a cue, and cues of two ticks lie 120 ms apart."""
+def sounds(audio, floor_db=-70.0):
+    """(start, end) sample ranges of the sounds as a listener hears them: a sound starts where
+    either channel rises above the floor and lasts to where it last sounds before a silence
+    longer than BRIDGED_GAP_MS. The floor lies low enough for the crash's fading tail, on a
+    null sink that adds no noise of its own."""
     frames = len(audio) // FRAME
-    power = (audio[: frames * FRAME] ** 2).reshape(frames, FRAME, 2).mean(axis=(1, 2))
-    loud = power > 10 ** (floor_db / 10)
-    found = []
-    start = None
-    quiet = 0
-    for index, on in enumerate(loud):
-        if on:
-            if start is None:
-                start = index
-            quiet = 0
-        elif start is not None:
-            quiet += 1
-            if quiet > 5:
-                found.append((start * FRAME, (index - quiet + 1) * FRAME))
-                start = None
-    if start is not None:
-        found.append((start * FRAME, frames * FRAME))
-    return found
+    power = (audio[: frames * FRAME] ** 2).reshape(frames, FRAME, 2).mean(axis=1).max(axis=1)
+    loud = np.flatnonzero(power > 10 ** (floor_db / 10))
+    if not len(loud):
+        return []
+    breaks = np.flatnonzero(np.diff(loud) - 1 > BRIDGED_GAP_MS)
+    starts = np.concatenate([[loud[0]], loud[breaks + 1]])
+    ends = np.concatenate([loud[breaks], [loud[-1]]]) + 1
+    return [(int(start) * FRAME, int(end) * FRAME) for start, end in zip(starts, ends)]
 
 
 def spectrum(segment):
@@ -87,15 +86,16 @@ def main():
     silence = load(sys.argv[2])
     apple_column = int(sys.argv[3])
     apple_row = int(sys.argv[4])
-    found = bursts(scene)
+    found = sounds(scene)
     durations = [(end - start) * 1000 / RATE for start, end in found]
     print(f"{len(found)} sounds in {len(scene) / RATE:.2f} s of scene, lasting (ms): "
           + " ".join(f"{d:.0f}" for d in durations))
 
     # The crash: the one long sound, after every beacon.
     crash_index = int(np.argmax(durations))
-    if durations[crash_index] < 180:
-        fail(f"expected the wall crash's long noise, longest sound {durations[crash_index]:.0f} ms")
+    if abs(durations[crash_index] - CRASH_MS) > CRASH_MS * CRASH_TOLERANCE:
+        fail(f"expected the wall crash's noise of {CRASH_MS} ms, longest sound "
+             f"{durations[crash_index]:.0f} ms")
     # Each beacon by its tick: the crash sounds on the tick after row 24's, and ticks come every
     # 170 ms at Slow, so a sound's distance from the crash says its row. Sounds of the game New
     # Game replaced lie further back. A loaded machine may run a cue late into the next one; such
