@@ -94,7 +94,7 @@ test-fuzz:
 # Whether the fuzz seed corpus catches each of a table of wrong rules, built one at a time into
 # the fuzz target in a scratch copy (build/mutants); not part of make test.
 mutants: deps
-	@scripts/mutants
+	@scripts/dev/mutants
 
 # The windows on a private Xvfb at every scale factor from 1 to 3 by 0.05, every Xft.dpi from
 # 96 to 288 by 8 (and 173), at every font resolution from 96 to 192 dpi unscaled, and under
@@ -108,7 +108,7 @@ sweep: build
 # beside a baseline measured in the same run (docs/performance.md).
 bench: build
 	@build/default/bench/quibbit-bench
-	@scripts/bench-all build/default
+	@scripts/bench/bench-all build/default
 
 # The listening bot, which plays by ear, beside a bot that reads the board and random keys, at
 # Slow and Medium in one run; the figures go to docs/listening-bot.md.
@@ -120,7 +120,7 @@ listen: build
 # A short recording of Orca and the sound cues together, played by a script on a private X
 # server and sound server, into docs/orca-and-cues.opus; not part of make test.
 recording: build
-	@scripts/record-orca-and-cues build/default/src/ui/quibbit \
+	@scripts/media/record-orca-and-cues build/default/src/ui/quibbit \
 		build/default/tests/e2e/quibbit_close_window docs/orca-and-cues.opus
 
 # A Debian package in build/default/packages/, made by CPack from the default build.
