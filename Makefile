@@ -131,8 +131,9 @@ install: build
 	@DESTDIR="$(DESTDIR)" cmake -DBUILD_DIR=build/default -DPREFIX="$(abspath $(PREFIX))" \
 		-P cmake/Install.cmake
 
-# Takes the same PREFIX (and DESTDIR) as the install it undoes.
-uninstall: build
+# Takes the same PREFIX (and DESTDIR) as the install it undoes, and reads what that install
+# recorded in the build tree: nothing needs building.
+uninstall:
 	@DESTDIR="$(DESTDIR)" cmake -DBUILD_DIR=build/default -DPREFIX="$(abspath $(PREFIX))" \
 		-P cmake/Uninstall.cmake
 
