@@ -1,6 +1,6 @@
 # The front door: each target installs what is missing, then configures and builds through
 # the CMake presets.
-.PHONY: all deps build run translations test test-plain test-sanitize test-fuzz fuzz fuzz-rules fuzz-windows mutants sweep bench listen recording package install uninstall clean
+.PHONY: all deps build run translations test test-parts test-plain test-sanitize test-fuzz fuzz fuzz-rules fuzz-windows mutants sweep bench listen recording package install uninstall clean
 
 JOBS ?= $(shell nproc)
 # How long make fuzz runs the rules' fuzz target; make test runs a short fuzz of its own.
@@ -57,8 +57,23 @@ translations: $(DEPS_STAMP)
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default --target update_translations
 
-# The fuzz run goes first so that the suite's own summary closes the output.
-test: test-fuzz test-plain test-sanitize
+# The short fuzz run, the plain suite and the sanitized suite, each whether or not the one
+# before passed, then a line for each.
+TEST_PARTS := test-fuzz test-plain test-sanitize
+test: test-parts
+
+test-parts:
+	@failed=""; \
+	for part in $(TEST_PARTS); do \
+		$(MAKE) --no-print-directory $$part || failed="$$failed $$part"; \
+	done; \
+	for part in $(TEST_PARTS); do \
+		case " $$failed " in \
+		*" $$part "*) echo "make test: $$part FAILED" ;; \
+		*) echo "make test: $$part passed" ;; \
+		esac; \
+	done; \
+	[ -z "$$failed" ]
 
 test-plain: build
 	@ctest --preset default -j $(JOBS)
