@@ -58,9 +58,11 @@ translations: $(DEPS_STAMP)
 	@cmake --build --preset default --target update_translations
 
 # The short fuzz run, the plain suite and the sanitized suite, each whether or not the one
-# before passed, then a line for each.
+# before passed, then a line for each. clean-run fails the whole when the tests left anything
+# in the real home's .config, .cache or .local, or in the TMPDIR it gives them.
 TEST_PARTS := test-fuzz test-plain test-sanitize
-test: test-parts
+test:
+	@tests/support/clean-run -- $(MAKE) --no-print-directory test-parts
 
 test-parts:
 	@failed=""; \
