@@ -42,7 +42,8 @@ class PrivateHomeTest(unittest.TestCase):
 
     def test_a_failed_test_or_one_leaving_temporary_files_keeps_its_folder_and_says_why(self):
         cases = [("exit 3", 3, "the test failed with status 3"),
-                 ('touch "$TMPDIR/stray"', 1, "the test passed but left files in its TMPDIR")]
+                 ('touch "$TMPDIR/stray"', 1, "the test passed but left files in its TMPDIR"),
+                 ('mkdir "$TMPDIR/.hidden"', 1, "the test passed but left files in its TMPDIR")]
         for script, status, reason in cases:
             with self.subTest(script=script):
                 result = self.run_launched(script)
