@@ -149,8 +149,8 @@ install: build
 		-P cmake/Install.cmake
 
 # Takes the same PREFIX (and DESTDIR) as the install it undoes, and reads what that install
-# recorded in the build tree: nothing needs building.
-uninstall:
+# recorded in the build tree; after make clean, the build lists the files.
+uninstall: build
 	@DESTDIR="$(DESTDIR)" cmake -DBUILD_DIR=build/default -DPREFIX="$(abspath $(PREFIX))" \
 		-P cmake/Uninstall.cmake
 

@@ -2,20 +2,18 @@
 # lists, then the folders it made, deepest first, where they are empty again:
 #   cmake -DBUILD_DIR=build/default -DPREFIX=/usr/local -P cmake/Uninstall.cmake
 # A folder that was there before may belong to the system or hold other programs' files. Without
-# Install.cmake's record, the build tree's install_manifest.txt is read for the files under
-# PREFIX, and no folder is removed.
+# Install.cmake's record (after make clean), the files are those an install of BUILD_DIR would
+# put there, and no folder is removed.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/InstalledFiles.cmake)
 quibbit_check_arguments(Uninstall.cmake)
 
 quibbit_install_record(record)
-set(manifest "${record}/manifest.txt")
-if(NOT EXISTS "${manifest}")
-    set(manifest "${BUILD_DIR}/install_manifest.txt")
-endif()
-set(installed "")
-if(EXISTS "${manifest}")
-    file(STRINGS "${manifest}" installed)
+if(EXISTS "${record}/manifest.txt")
+    file(STRINGS "${record}/manifest.txt" installed)
+else()
+    quibbit_installed_files(installed)
+    list(TRANSFORM installed PREPEND "/")
 endif()
 
 # The manifest names each file as installed under PREFIX, without DESTDIR.
