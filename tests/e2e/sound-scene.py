@@ -53,6 +53,14 @@ def sounds(audio, floor_db=-70.0):
     return [(int(start) * FRAME, int(end) * FRAME) for start, end in zip(starts, ends)]
 
 
+def sounding_ms(audio, start, end, floor_db=-70.0):
+    """How long a sound sounds between start and end, its bridged silences left out: a stream
+    that stutters stretches the sound but not what is heard of it."""
+    frames = (end - start) // FRAME
+    power = (audio[start : start + frames * FRAME] ** 2).reshape(frames, FRAME, 2).mean(axis=1)
+    return int((power.max(axis=1) > 10 ** (floor_db / 10)).sum()) * FRAME * 1000 / RATE
+
+
 def spectrum(segment):
     mono = segment[:, 0] + segment[:, 1]
     windowed = mono * np.hanning(len(mono))
@@ -93,9 +101,10 @@ def main():
 
     # The crash: the one long sound, after every beacon.
     crash_index = int(np.argmax(durations))
-    if abs(durations[crash_index] - CRASH_MS) > CRASH_MS * CRASH_TOLERANCE:
+    crash_ms = sounding_ms(scene, *found[crash_index])
+    if abs(crash_ms - CRASH_MS) > CRASH_MS * CRASH_TOLERANCE:
         fail(f"expected the wall crash's noise of {CRASH_MS} ms, longest sound "
-             f"{durations[crash_index]:.0f} ms")
+             f"{durations[crash_index]:.0f} ms sounding for {crash_ms:.0f} ms")
     # Each beacon by its tick: the crash sounds on the tick after row 24's, and ticks come every
     # 170 ms at Slow, so a sound's distance from the crash says its row. Sounds of the game New
     # Game replaced lie further back. A loaded machine may run a cue late into the next one; such

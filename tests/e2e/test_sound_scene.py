@@ -84,16 +84,27 @@ class SoundsTest(unittest.TestCase):
                 for length, wanted in zip(heard, expected):
                     self.assertLessEqual(abs(length - wanted), near, heard)
 
-    def test_the_crash_is_told_by_its_length(self):
+    def test_the_crash_is_told_by_how_long_it_sounds(self):
+        def sounding(audio):
+            (start, end), = scene.sounds(audio)
+            return scene.sounding_ms(audio, start, end)
+
         def within(ms):
             return abs(ms - scene.CRASH_MS) <= scene.CRASH_MS * scene.CRASH_TOLERANCE
 
         crash = crash_noise()
-        self.assertTrue(within(self.lengths(track(*broken(crash, 135, 25)))[0]))
+        # A stream that stutters: 20 ms of silence every 30 ms stretches it to about 400 ms.
+        stutter = []
+        for at in range(0, 250, 30):
+            stutter += [crash[samples(at) : samples(at + 30)], 20]
+        for what, audio in (("whole", track(crash)), ("broken", track(*broken(crash, 135, 25))),
+                            ("stuttering", track(*stutter))):
+            with self.subTest(what):
+                self.assertTrue(within(sounding(audio)), sounding(audio))
         for wrong_ms in (120, 400):
             with self.subTest(wrong_ms=wrong_ms):
                 stretched = np.repeat(crash, 1000, axis=0)[:: round(250 * 1000 / wrong_ms)]
-                self.assertFalse(within(self.lengths(track(stretched))[0]))
+                self.assertFalse(within(sounding(track(stretched))))
 
 
 if __name__ == "__main__":
