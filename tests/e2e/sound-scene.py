@@ -137,9 +137,9 @@ def main():
         fail(f"expected the buzz louder as the wall comes nearer: {levels}")
 
     # Pan: going down, an apple on the screen's right is on the snake's left.
-    # A clean beacon is whole: not run into the next cue, nor a scrap the stream cut off, too
-    # short for a listener to hear its pitch.
-    clean_ms = (20, 57)
+    # A clean beacon is whole: its 50 ms and the ends of its fades, not run into another cue,
+    # nor a scrap the stream cut off, too short for a listener to hear its pitch.
+    clean_ms = (20, 53)
     quiet = [(row, scene[start:end]) for row, (start, end) in zip(rows, beacons)
              if row <= LAST_ROW - 3 and clean_ms[0] <= (end - start) * 1000 / RATE <= clean_ms[1]]
     if len(quiet) < 12:
