@@ -1,6 +1,6 @@
 # The front door: each target installs what is missing, then configures and builds through
 # the CMake presets.
-.PHONY: all deps build run translations test test-plain test-sanitize test-fuzz fuzz fuzz-rules fuzz-windows mutants sweep bench listen recording package install uninstall clean
+.PHONY: all deps build run translations test test-parts test-plain test-sanitize test-fuzz fuzz fuzz-rules fuzz-windows mutants sweep bench listen recording package install uninstall clean
 
 JOBS ?= $(shell nproc)
 # How long make fuzz runs the rules' fuzz target; make test runs a short fuzz of its own.
@@ -57,8 +57,25 @@ translations: $(DEPS_STAMP)
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default --target update_translations
 
-# The fuzz run goes first so that the suite's own summary closes the output.
-test: test-fuzz test-plain test-sanitize
+# The short fuzz run, the plain suite and the sanitized suite, each whether or not the one
+# before passed, then a line for each. clean-run fails the whole when the tests left anything
+# in the real home's .config, .cache or .local, or in the TMPDIR it gives them.
+TEST_PARTS := test-fuzz test-plain test-sanitize
+test:
+	@tests/support/clean-run -- $(MAKE) --no-print-directory test-parts
+
+test-parts:
+	@failed=""; \
+	for part in $(TEST_PARTS); do \
+		$(MAKE) --no-print-directory $$part || failed="$$failed $$part"; \
+	done; \
+	for part in $(TEST_PARTS); do \
+		case " $$failed " in \
+		*" $$part "*) echo "make test: $$part FAILED" ;; \
+		*) echo "make test: $$part passed" ;; \
+		esac; \
+	done; \
+	[ -z "$$failed" ]
 
 test-plain: build
 	@ctest --preset default -j $(JOBS)
@@ -94,7 +111,7 @@ test-fuzz:
 # Whether the fuzz seed corpus catches each of a table of wrong rules, built one at a time into
 # the fuzz target in a scratch copy (build/mutants); not part of make test.
 mutants: deps
-	@scripts/mutants
+	@scripts/dev/mutants
 
 # The windows on a private Xvfb at every scale factor from 1 to 3 by 0.05, every Xft.dpi from
 # 96 to 288 by 8 (and 173), at every font resolution from 96 to 192 dpi unscaled, and under
@@ -108,7 +125,7 @@ sweep: build
 # beside a baseline measured in the same run (docs/performance.md).
 bench: build
 	@build/default/bench/quibbit-bench
-	@scripts/bench-all build/default
+	@scripts/bench/bench-all build/default
 
 # The listening bot, which plays by ear, beside a bot that reads the board and random keys, at
 # Slow and Medium in one run; the figures go to docs/listening-bot.md.
@@ -120,7 +137,7 @@ listen: build
 # A short recording of Orca and the sound cues together, played by a script on a private X
 # server and sound server, into docs/orca-and-cues.opus; not part of make test.
 recording: build
-	@scripts/record-orca-and-cues build/default/src/ui/quibbit \
+	@scripts/media/record-orca-and-cues build/default/src/ui/quibbit \
 		build/default/tests/e2e/quibbit_close_window docs/orca-and-cues.opus
 
 # A Debian package in build/default/packages/, made by CPack from the default build.
@@ -131,7 +148,8 @@ install: build
 	@DESTDIR="$(DESTDIR)" cmake -DBUILD_DIR=build/default -DPREFIX="$(abspath $(PREFIX))" \
 		-P cmake/Install.cmake
 
-# Takes the same PREFIX (and DESTDIR) as the install it undoes.
+# Takes the same PREFIX (and DESTDIR) as the install it undoes, and reads what that install
+# recorded in the build tree; after make clean, the build lists the files.
 uninstall: build
 	@DESTDIR="$(DESTDIR)" cmake -DBUILD_DIR=build/default -DPREFIX="$(abspath $(PREFIX))" \
 		-P cmake/Uninstall.cmake

@@ -1,7 +1,7 @@
 // How long a cue takes from Play to its onset on the sound server, and what playing costs in CPU,
 // for each audio library tried over the same mixer: SDL2 (the game's SdlSoundOutput) and Qt
 // Multimedia (an audio sink pulling through a QIODevice, with the buffer given in ms). Run on a
-// server with a null sink: scripts/bench-sound.
+// server with a null sink: scripts/bench/bench-sound.
 //
 // Usage: quibbit-sound-probe sdl2|qt:BUFFER_MS latency MONITOR | sdl2|qt:BUFFER_MS cpu SECONDS
 // latency: plays a beacon every 250 ms while reading MONITOR with parec, and prints the delay

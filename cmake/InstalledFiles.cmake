@@ -15,8 +15,8 @@ macro(quibbit_check_arguments script)
 endmacro()
 
 # quibbit_installed_files(OUT): the paths, from the root, that installing BUILD_DIR at PREFIX
-# puts in place. They come from a fresh install into a scratch directory rather than from
-# install_manifest.txt, which every later install or cpack run in the build tree overwrites.
+# puts in place, found by installing into a scratch directory: the install's own manifest comes
+# only once the folders it needed are made.
 function(quibbit_installed_files out)
     string(RANDOM LENGTH 8 scratch_name)
     set(scratch "${BUILD_DIR}/install-list-${scratch_name}")
@@ -36,9 +36,10 @@ function(quibbit_installed_files out)
     set(${out} "${installed}" PARENT_SCOPE)
 endfunction()
 
-# quibbit_made_dirs_record(OUT): the file that lists the directories an install at PREFIX (under
-# DESTDIR) made, so that the uninstall takes away those and no directory that was there before.
-function(quibbit_made_dirs_record out)
+# quibbit_install_record(OUT): the folder that keeps, for the install at PREFIX under DESTDIR,
+# its manifest (manifest.txt: cmake --install's install_manifest.txt, which the next install or
+# cpack run in the build tree overwrites) and the folders it made (made-folders.txt).
+function(quibbit_install_record out)
     string(MD5 key "$ENV{DESTDIR}|${PREFIX}")
-    set(${out} "${BUILD_DIR}/installed-dirs/${key}" PARENT_SCOPE)
+    set(${out} "${BUILD_DIR}/installs/${key}" PARENT_SCOPE)
 endfunction()

@@ -41,8 +41,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libsdl2-2.0-0")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
-# package_source: the sources only, without builds or history.
+# package_source: the sources only, without builds or history. A dot is matched as [.]: a
+# backslash would reach CPackConfig.cmake as an escape CMake does not know.
 set(CPACK_SOURCE_GENERATOR TXZ)
-set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build/" "/out/" "/\\.cache/")
+set(CPACK_SOURCE_IGNORE_FILES "/[.]git/" "/build/" "/out/" "/[.]cache/")
 
 include(CPack)

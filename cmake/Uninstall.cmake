@@ -1,16 +1,27 @@
-# Removes what Install.cmake put in place, under $ENV{DESTDIR}:
+# Removes what Install.cmake put in place at PREFIX under $ENV{DESTDIR}: the files its manifest
+# lists, then the folders it made, deepest first, where they are empty again:
 #   cmake -DBUILD_DIR=build/default -DPREFIX=/usr/local -P cmake/Uninstall.cmake
-# Directories go only where that install made them and they are empty again: a directory that
-# was there before may belong to the system or hold other programs' files.
+# A folder that was there before may belong to the system or hold other programs' files. Without
+# Install.cmake's record (after make clean), the files are those an install of BUILD_DIR would
+# put there, and no folder is removed.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/InstalledFiles.cmake)
 quibbit_check_arguments(Uninstall.cmake)
 
-quibbit_installed_files(installed)
+quibbit_install_record(record)
+if(EXISTS "${record}/manifest.txt")
+    file(STRINGS "${record}/manifest.txt" installed)
+else()
+    quibbit_installed_files(installed)
+    list(TRANSFORM installed PREPEND "/")
+endif()
+
+# The manifest names each file as installed under PREFIX, without DESTDIR.
 set(removed 0)
 foreach(path IN LISTS installed)
-    set(target "$ENV{DESTDIR}/${path}")
-    if(EXISTS "${target}" OR IS_SYMLINK "${target}")
+    cmake_path(IS_PREFIX PREFIX "${path}" NORMALIZE under_prefix)
+    set(target "$ENV{DESTDIR}${path}")
+    if(under_prefix AND (EXISTS "${target}" OR IS_SYMLINK "${target}"))
         message(STATUS "Removing: ${target}")
         file(REMOVE "${target}")
         math(EXPR removed "${removed} + 1")
@@ -20,12 +31,11 @@ if(removed EQUAL 0)
     message(STATUS "Nothing to remove under $ENV{DESTDIR}${PREFIX}")
 endif()
 
-quibbit_made_dirs_record(record)
-if(EXISTS "${record}")
-    file(STRINGS "${record}" made_dirs)
+if(EXISTS "${record}/made-folders.txt")
+    file(STRINGS "${record}/made-folders.txt" made_folders)
     # Deepest first, so that a parent is empty by the time it is reached.
-    list(SORT made_dirs ORDER DESCENDING)
-    foreach(dir IN LISTS made_dirs)
+    list(SORT made_folders ORDER DESCENDING)
+    foreach(dir IN LISTS made_folders)
         set(target "$ENV{DESTDIR}/${dir}")
         file(GLOB entries "${target}/*" "${target}/.*")
         if(IS_DIRECTORY "${target}" AND NOT IS_SYMLINK "${target}" AND entries STREQUAL "")
@@ -33,5 +43,5 @@ if(EXISTS "${record}")
             file(REMOVE_RECURSE "${target}")
         endif()
     endforeach()
-    file(REMOVE "${record}")
 endif()
+file(REMOVE_RECURSE "${record}")

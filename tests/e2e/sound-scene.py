@@ -15,8 +15,15 @@ import numpy as np
 RATE = 48000
 START_COLUMN = 25
 LAST_ROW = 24
-FRAME = RATE // 200  # 5 ms
+FRAME = RATE // 1000  # 1 ms
+# Silence within one sound that a listener would not hear as two: a loaded machine may drop a
+# few periods of the stream in the middle of a cue, while the cues of two ticks lie 120 ms apart.
+BRIDGED_GAP_MS = 30
 DANGER_HZ = 150
+# The wall crash's noise, and how far its measured length may stray: its tail fades towards the
+# floor, and a stream that breaks within it can add a bridged gap or lose a period.
+CRASH_MS = 250
+CRASH_TOLERANCE = 0.2
 TICK_MS = 170
 
 
@@ -30,28 +37,28 @@ def load(path):
     return samples[: len(samples) // 2 * 2].reshape(-1, 2)
 
 
-def bursts(audio, floor_db=-60.0):
-    """(start, end) sample ranges where either channel sounds, gaps under 25 ms bridged: a loaded
-    machine may drop a period in the middle of a cue, and cues of two ticks lie 120 ms apart."""
+def sounds(audio, floor_db=-70.0):
+    """(start, end) sample ranges of the sounds as a listener hears them: a sound starts where
+    either channel rises above the floor and lasts to where it last sounds before a silence
+    longer than BRIDGED_GAP_MS. The floor lies low enough for the crash's fading tail, on a
+    null sink that adds no noise of its own."""
     frames = len(audio) // FRAME
-    power = (audio[: frames * FRAME] ** 2).reshape(frames, FRAME, 2).mean(axis=(1, 2))
-    loud = power > 10 ** (floor_db / 10)
-    found = []
-    start = None
-    quiet = 0
-    for index, on in enumerate(loud):
-        if on:
-            if start is None:
-                start = index
-            quiet = 0
-        elif start is not None:
-            quiet += 1
-            if quiet > 5:
-                found.append((start * FRAME, (index - quiet + 1) * FRAME))
-                start = None
-    if start is not None:
-        found.append((start * FRAME, frames * FRAME))
-    return found
+    power = (audio[: frames * FRAME] ** 2).reshape(frames, FRAME, 2).mean(axis=1).max(axis=1)
+    loud = np.flatnonzero(power > 10 ** (floor_db / 10))
+    if not len(loud):
+        return []
+    breaks = np.flatnonzero(np.diff(loud) - 1 > BRIDGED_GAP_MS)
+    starts = np.concatenate([[loud[0]], loud[breaks + 1]])
+    ends = np.concatenate([loud[breaks], [loud[-1]]]) + 1
+    return [(int(start) * FRAME, int(end) * FRAME) for start, end in zip(starts, ends)]
+
+
+def sounding_ms(audio, start, end, floor_db=-70.0):
+    """How long a sound sounds between start and end, its bridged silences left out: a stream
+    that stutters stretches the sound but not what is heard of it."""
+    frames = (end - start) // FRAME
+    power = (audio[start : start + frames * FRAME] ** 2).reshape(frames, FRAME, 2).mean(axis=1)
+    return int((power.max(axis=1) > 10 ** (floor_db / 10)).sum()) * FRAME * 1000 / RATE
 
 
 def spectrum(segment):
@@ -87,15 +94,17 @@ def main():
     silence = load(sys.argv[2])
     apple_column = int(sys.argv[3])
     apple_row = int(sys.argv[4])
-    found = bursts(scene)
+    found = sounds(scene)
     durations = [(end - start) * 1000 / RATE for start, end in found]
     print(f"{len(found)} sounds in {len(scene) / RATE:.2f} s of scene, lasting (ms): "
           + " ".join(f"{d:.0f}" for d in durations))
 
     # The crash: the one long sound, after every beacon.
     crash_index = int(np.argmax(durations))
-    if durations[crash_index] < 180:
-        fail(f"expected the wall crash's long noise, longest sound {durations[crash_index]:.0f} ms")
+    crash_ms = sounding_ms(scene, *found[crash_index])
+    if abs(crash_ms - CRASH_MS) > CRASH_MS * CRASH_TOLERANCE:
+        fail(f"expected the wall crash's noise of {CRASH_MS} ms, longest sound "
+             f"{durations[crash_index]:.0f} ms sounding for {crash_ms:.0f} ms")
     # Each beacon by its tick: the crash sounds on the tick after row 24's, and ticks come every
     # 170 ms at Slow, so a sound's distance from the crash says its row. Sounds of the game New
     # Game replaced lie further back. A loaded machine may run a cue late into the next one; such
@@ -128,9 +137,11 @@ def main():
         fail(f"expected the buzz louder as the wall comes nearer: {levels}")
 
     # Pan: going down, an apple on the screen's right is on the snake's left.
-    clean_ms = 57
+    # A clean beacon is whole: its 50 ms and the ends of its fades, not run into another cue,
+    # nor a scrap the stream cut off, too short for a listener to hear its pitch.
+    clean_ms = (20, 53)
     quiet = [(row, scene[start:end]) for row, (start, end) in zip(rows, beacons)
-             if row <= LAST_ROW - 3 and (end - start) * 1000 / RATE <= clean_ms]
+             if row <= LAST_ROW - 3 and clean_ms[0] <= (end - start) * 1000 / RATE <= clean_ms[1]]
     if len(quiet) < 12:
         fail(f"expected at least 12 clean beacons before the danger, heard {len(quiet)}")
     sides = [channel_db(segment) for _, segment in quiet]

@@ -4,8 +4,8 @@
 # them close_window, and game for start_game; installs the EXIT trap; start_game and run_game set
 # window.
 
-# shellcheck source=../../scripts/x-server.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-server.sh"
+# shellcheck source=../../scripts/lib/x-server.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/x-server.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quibbit-e2e.XXXXXX")
 xvfb_pid=""

@@ -1,4 +1,5 @@
 #include "platform/ShortTimeSlices.h"
+#include "support/KernelTimeSlices.h"
 
 #include <gtest/gtest.h>
 #include <thread>
@@ -36,11 +37,12 @@ template <typename Before> ThreadScheduling AskOnAThread(Before before) {
 }
 
 TEST(ShortTimeSlices, ShortenTheSliceAndKeepThePolicyAndTheNiceValue) {
-    const ThreadScheduling seen =
-        AskOnAThread([] { setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 3); });
-    if (!seen.Taken) {
+    if (!KernelGrantsTimeSlices()) {
         GTEST_SKIP() << "this kernel has no time slice to ask for (Linux 6.12 and later have)";
     }
+    const ThreadScheduling seen =
+        AskOnAThread([] { setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 3); });
+    EXPECT_TRUE(seen.Taken);
     EXPECT_EQ(seen.SliceNs, ShortTimeSliceNs);
     EXPECT_EQ(seen.Policy, SCHED_OTHER);
     EXPECT_EQ(seen.Nice, 3);

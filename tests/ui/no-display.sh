@@ -107,8 +107,8 @@ fi
 if [[ -z ${ASAN_OPTIONS:-} ]]; then
     limited=(prlimit --stack=65536)
     refused "a 64 KiB stack" "" "quibbit: cannot start: the stack is limited to 64 KiB (ulimit -s)"
-    # shellcheck source=../../scripts/x-server.sh
-    source "$(dirname "$0")/../../scripts/x-server.sh"
+    # shellcheck source=../../scripts/lib/x-server.sh
+    source "$(dirname "$0")/../../scripts/lib/x-server.sh"
     xvfb_pid=""
     trap 'end_processes "$xvfb_pid"; rm -rf "$work"' EXIT
     start_private_xvfb "$work" || exit 1

@@ -7,8 +7,8 @@
 # --qt6ct-colours the colour scheme qt6ct gives when that theme is qt6ct.
 set -euo pipefail
 
-# shellcheck source=../../scripts/x-server.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-server.sh"
+# shellcheck source=../../scripts/lib/x-server.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/x-server.sh"
 
 usage="usage: $0 [--xft-dpi DPI] [--platform-theme NAME] [--qt6ct-colours FILE] PROGRAM [ARGUMENT...]"
 xft_dpi=""

@@ -2,6 +2,7 @@
 #include "platform/qt/QtKeyCodes.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtTimer.h"
+#include "support/KernelTimeSlices.h"
 #include "support/QtTimerPeer.h"
 
 #include <QAbstractButton>
@@ -14,7 +15,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace quibbit {
@@ -144,9 +144,7 @@ TEST(QtMessageBox, ReadsAsAnAlertNamedByItsTitleWithItsPromptOnce) {
 
 // The thread that runs the timer, which here is not the test's own.
 TEST(QtTimer, AsksForShortTimeSlicesOnTheThreadThatRunsIt) {
-    bool kernelHasSlices = false;
-    std::thread([&] { kernelHasSlices = AskForShortTimeSlices(); }).join();
-    if (!kernelHasSlices) {
+    if (!KernelGrantsTimeSlices()) {
         GTEST_SKIP() << "this kernel has no time slice to ask for (Linux 6.12 and later have)";
     }
     std::int64_t sliceBefore = -1;

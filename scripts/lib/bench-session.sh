@@ -4,9 +4,9 @@
 
 set -euo pipefail
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # shellcheck source=x-server.sh
-source "$root/scripts/x-server.sh"
+source "$root/scripts/lib/x-server.sh"
 build=${1:-$root/build/default}
 build=$(cd "$build" && pwd)
 bench_work=$(mktemp -d "${TMPDIR:-/tmp}/quibbit-bench.XXXXXX")

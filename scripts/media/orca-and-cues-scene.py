@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Plays the scene that scripts/record-orca-and-cues records, by keys, and logs it.
+"""Plays the scene that scripts/media/record-orca-and-cues records, by keys, and logs it.
 
 Usage: orca-and-cues-scene.py MAIN_WINDOW ORCA_DEBUG_LOG RECORDING_START_MS LOG
 
@@ -24,7 +24,7 @@ import time
 import pyatspi
 
 # The end-to-end tests' AT-SPI look-up, shared rather than written again.
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "e2e"))
 from atspi_reading import find  # noqa: E402
 
 main_window, orca_log_path, recording_start_ms, log_path = sys.argv[1:5]
