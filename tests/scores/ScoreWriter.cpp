@@ -2,7 +2,7 @@
 // run two at once.
 //   score-writer record FILE FIRST COUNT STEP   records scores FIRST, FIRST+STEP, ... at Fast,
 //                                               in an order shuffled by FIRST
-//   score-writer loop FILE                      records scores for ever
+//   score-writer loop FILE                      records ever higher scores for ever
 //   score-writer check FILE [TOP...]            exits 0 when FILE reads whole, and holds each
 //                                               TOP score at Fast
 #include "scores/ScoreFile.h"
@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
@@ -38,10 +39,13 @@ int Loop(const QString& path) {
     ScoreStore store(path);
     ScoreTable current;
     std::mt19937 randoms(std::random_device{}());
-    for (long round = 1;; ++round) {
+    for (;;) {
+        // The clock in milliseconds: each score beats every earlier one, so every round writes.
+        const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
         const auto speed = static_cast<int>(randoms() % SpeedItemCount);
-        const auto score = static_cast<std::int64_t>(1 + randoms() % 100000);
-        store.Record(speed, {"looping writer", score, 1, 1, round}, current);
+        store.Record(speed, {"looping writer", now, 1, 1, now / 1000}, current);
     }
 }
 

@@ -12,16 +12,27 @@ file=$home/scores
 
 # A first table, so every kill has one to break.
 "$writer" record "$file" 1 5 1
+changed=0
+before=$(cksum <"$file")
 for ((round = 1; round <= kills; round++)); do
     "$writer" loop "$file" 2>/dev/null &
     pid=$!
-    # Between 1 and 60 ms: writes take about a millisecond, so kills land all through them.
-    sleep "0.0$(printf '%02d' $((RANDOM % 60 + 1)))"
+    # Between 10 and 250 ms: past the program's start, then at any point of writes that follow
+    # one another closely, so kills land all through them.
+    sleep "0.$(printf '%03d' $((RANDOM % 241 + 10)))"
     kill -9 "$pid"
     wait "$pid" 2>/dev/null || true
     if ! "$writer" check "$file"; then
         echo "round $round: the scores file is not whole" >&2
         exit 1
     fi
+    after=$(cksum <"$file")
+    [[ $after != "$before" ]] && changed=$((changed + 1))
+    before=$after
 done
-echo "$kills kills, the file whole after each"
+# Kills that land before any write prove nothing; most must find one done.
+if ((changed * 2 < kills)); then
+    echo "only $changed of $kills rounds wrote anything" >&2
+    exit 1
+fi
+echo "$kills kills, the file whole after each; $changed rounds wrote a new table"
