@@ -12,27 +12,26 @@ file=$home/scores
 
 # A first table, so every kill has one to break.
 "$writer" record "$file" 1 5 1
-changed=0
-before=$(cksum <"$file")
 for ((round = 1; round <= kills; round++)); do
+    before=$(cksum <"$file")
     "$writer" loop "$file" 2>/dev/null &
     pid=$!
-    # Between 10 and 250 ms: past the program's start, then at any point of writes that follow
-    # one another closely, so kills land all through them.
-    sleep "0.$(printf '%03d' $((RANDOM % 241 + 10)))"
+    # Once its first table is down, the writer writes one after another with no pause between:
+    # a kill up to 20 ms later lands at any point of a write.
+    for ((wait = 0; wait < 1000; wait++)); do
+        [[ $(cksum <"$file") != "$before" ]] && break
+        sleep 0.01
+    done
+    if ((wait == 1000)); then
+        echo "round $round: the writer wrote nothing in 10 s" >&2
+        exit 1
+    fi
+    sleep "0.0$(printf '%02d' $((RANDOM % 21)))"
     kill -9 "$pid"
     wait "$pid" 2>/dev/null || true
     if ! "$writer" check "$file"; then
         echo "round $round: the scores file is not whole" >&2
         exit 1
     fi
-    after=$(cksum <"$file")
-    [[ $after != "$before" ]] && changed=$((changed + 1))
-    before=$after
 done
-# Kills that land before any write prove nothing; most must find one done.
-if ((changed * 2 < kills)); then
-    echo "only $changed of $kills rounds wrote anything" >&2
-    exit 1
-fi
-echo "$kills kills, the file whole after each; $changed rounds wrote a new table"
+echo "$kills kills, each while writing, the file whole after each"
