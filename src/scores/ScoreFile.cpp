@@ -16,12 +16,12 @@ constexpr std::size_t FieldCount = 6;
 constexpr std::int64_t LargestNumber = 1'000'000'000'000'000;
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
+    std::vector<std::string_view> pieces;
     while (true) {
         const std::size_t end = text.find(separator);
-        parts.push_back(text.substr(0, end));
+        pieces.push_back(text.substr(0, end));
         if (end == std::string_view::npos) {
-            return parts;
+            return pieces;
         }
         text.remove_prefix(end + 1);
     }
