@@ -2,6 +2,7 @@
 
 #include "BoxCloser.h"
 #include "ShownSnakeWindow.h"
+#include "game/GameConstants.h"
 #include "scores/PlayerName.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreStore.h"
@@ -39,12 +40,14 @@ protected:
         QFile::remove(ScoreStore::DefaultPath());
     }
 
-    // A game at the given speed that scores as the counter is set, lost to the walls.
-    void PlayToGameOver(int speed, const QString& score) {
+    // A game at the given speed that scores as the counter is set, at the level the growth per
+    // apple stands for, lost to the walls.
+    void PlayToGameOver(int speed, const QString& score, std::int16_t growth = NewGameGrowth) {
         BoxCloser closer(frmSnakePeer::MoveTimer(*Window));
         Find<QAction>(QStringLiteral("mnuSpeed%1").arg(speed).toLatin1().constData())->trigger();
         Find<QAction>("mnuNewGame")->trigger();
         Find<QLabel>("lblScore")->setText(score);
+        frmSnakePeer::Game(*Window).GrowthPerApple = growth;
         for (int life = 0; life < 3; ++life) {
             QTest::mouseClick(Find<QPushButton>("cmdLeft"), Qt::LeftButton);
             ASSERT_TRUE(
@@ -57,7 +60,7 @@ protected:
 };
 
 TEST_F(frmBestScoresTest, ATopScoreOpensTheTableAfterTheBoxOnItsRowWithTheNameToEdit) {
-    PlayToGameOver(2, QStringLiteral("42"));
+    PlayToGameOver(2, QStringLiteral("42"), NewGameGrowth + 2 * GrowthStep);
     ASSERT_TRUE(QTest::qWaitFor([this] { return Table() != nullptr && Table()->isVisible(); }));
     auto* tabs = Table()->findChild<QTabWidget*>("tabSpeeds");
     EXPECT_EQ(tabs->currentIndex(), 2);
@@ -68,7 +71,7 @@ TEST_F(frmBestScoresTest, ATopScoreOpensTheTableAfterTheBoxOnItsRowWithTheNameTo
     EXPECT_TRUE(grid->selectionModel()->isRowSelected(0, {}));
     EXPECT_EQ(grid->item(0, ScoreColumn)->text(), "42");
     EXPECT_EQ(grid->item(0, ApplesColumn)->text(), "0");
-    EXPECT_EQ(grid->item(0, LevelColumn)->text(), "1");
+    EXPECT_EQ(grid->item(0, LevelColumn)->text(), "3");
     EXPECT_TRUE(grid->item(0, NameColumn)->flags() & Qt::ItemIsEditable);
     EXPECT_FALSE(grid->item(0, ScoreColumn)->flags() & Qt::ItemIsEditable);
     // The editor holds the account's name; Return keeps what is typed.
@@ -89,6 +92,7 @@ TEST_F(frmBestScoresTest, ATopScoreOpensTheTableAfterTheBoxOnItsRowWithTheNameTo
     ASSERT_EQ(kept.Entries(2).size(), 1U);
     EXPECT_EQ(kept.Entries(2)[0].Name, "Quinn");
     EXPECT_EQ(kept.Entries(2)[0].Score, 42);
+    EXPECT_EQ(kept.Entries(2)[0].Level, 3);
 }
 
 TEST_F(frmBestScoresTest, AGameThatEntersNoTableOpensNothing) {
