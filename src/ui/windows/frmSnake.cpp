@@ -345,13 +345,8 @@ void frmSnake::WireEvents() {
     });
     connect(mnuBestScores, &QAction::triggered, this, [this] {
         KnownScores = Scores->Load();
-        int speed = DesignedSpeedIndex;
-        for (int index = 0; index < SpeedItemCount; ++index) {
-            if (mnuSpeed[index]->isChecked()) {
-                speed = index;
-            }
-        }
-        OpenBestScores().ShowTable(KnownScores, speed);
+        const int speed = CheckedSpeed();
+        OpenBestScores().ShowTable(KnownScores, speed >= 0 ? speed : DesignedSpeedIndex);
     });
     connect(mnuInstructions, &QAction::triggered, this, &frmSnake::InstructionsRequested);
     connect(mnuAbout, &QAction::triggered, this, &frmSnake::AboutRequested);
@@ -400,12 +395,7 @@ void frmSnake::changeEvent(QEvent* event) {
 
 void frmSnake::RecordEndedGame() {
     // The speed the game was played at is the one checked as it ended.
-    int speed = -1;
-    for (int index = 0; index < SpeedItemCount; ++index) {
-        if (mnuSpeed[index]->isChecked()) {
-            speed = index;
-        }
-    }
+    const int speed = CheckedSpeed();
     const CounterReading counters = ReadCounters();
     const ScoreEntry entry{AccountName(), std::llround(counters.Score), ThisGame.Apples(),
                            LevelOf(counters), QDateTime::currentSecsSinceEpoch()};
@@ -430,6 +420,15 @@ void frmSnake::RecordEndedGame() {
                         BestScoresWindow->ShowTable(KnownScores, speed);
                     }
                 });
+}
+
+int frmSnake::CheckedSpeed() const {
+    for (int index = 0; index < SpeedItemCount; ++index) {
+        if (mnuSpeed[index]->isChecked()) {
+            return index;
+        }
+    }
+    return -1;
 }
 
 frmBestScores& frmSnake::OpenBestScores() {

@@ -57,6 +57,8 @@ private:
     void Deliver(const Aftermath& aftermath);
     void Steer(const std::function<void()>& turn);
     void RecordEndedGame();
+    // The Speed menu's checked item; -1 when none is.
+    int CheckedSpeed() const;
     frmBestScores& OpenBestScores();
     void changeEvent(QEvent* event) override;
 
