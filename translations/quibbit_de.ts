@@ -228,6 +228,53 @@
     </message>
 </context>
 <context>
+    <name>quibbit::frmBestScores</name>
+    <message>
+        <source>Best Scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Schnell</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Mittel</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;Langsam</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Apples</source>
+        <translation>Äpfel</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+</context>
+<context>
     <name>quibbit::frmInstructions</name>
     <message>
         <source>Instructions</source>
@@ -323,6 +370,10 @@
     <message>
         <source>Sound &amp;cues</source>
         <translation>Ton&amp;hinweise</translation>
+    </message>
+    <message>
+        <source>&amp;Best Scores</source>
+        <translation>Be&amp;stenliste</translation>
     </message>
     <message>
         <source>&amp;Quit</source>

@@ -228,6 +228,53 @@
     </message>
 </context>
 <context>
+    <name>quibbit::frmBestScores</name>
+    <message>
+        <source>Best Scores</source>
+        <translation>Mejores puntuaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Rápida</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Media</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;Lenta</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Apples</source>
+        <translation>Manzanas</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>quibbit::frmInstructions</name>
     <message>
         <source>Instructions</source>
@@ -323,6 +370,10 @@
     <message>
         <source>Sound &amp;cues</source>
         <translation>Avisos de s&amp;onido</translation>
+    </message>
+    <message>
+        <source>&amp;Best Scores</source>
+        <translation>&amp;Mejores puntuaciones</translation>
     </message>
     <message>
         <source>&amp;Quit</source>

@@ -228,6 +228,53 @@
     </message>
 </context>
 <context>
+    <name>quibbit::frmBestScores</name>
+    <message>
+        <source>Best Scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Rapide</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Moyenne</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;Lente</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Apples</source>
+        <translation>Pommes</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
     <name>quibbit::frmInstructions</name>
     <message>
         <source>Instructions</source>
@@ -323,6 +370,10 @@
     <message>
         <source>Sound &amp;cues</source>
         <translation>&amp;Indices sonores</translation>
+    </message>
+    <message>
+        <source>&amp;Best Scores</source>
+        <translation>&amp;Meilleurs scores</translation>
     </message>
     <message>
         <source>&amp;Quit</source>

@@ -236,6 +236,53 @@
     </message>
 </context>
 <context>
+    <name>quibbit::frmBestScores</name>
+    <message>
+        <source>Best Scores</source>
+        <translation>Najlepsze wyniki</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Szybko</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>Ś&amp;rednio</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;Wolno</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Miejsce</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Imię</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Apples</source>
+        <translation>Jabłka</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Poziom</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>quibbit::frmInstructions</name>
     <message>
         <source>Instructions</source>
@@ -331,6 +378,10 @@
     <message>
         <source>Sound &amp;cues</source>
         <translation>&amp;Wskazówki dźwiękowe</translation>
+    </message>
+    <message>
+        <source>&amp;Best Scores</source>
+        <translation>Naj&amp;lepsze wyniki</translation>
     </message>
     <message>
         <source>&amp;Quit</source>

@@ -236,6 +236,53 @@
     </message>
 </context>
 <context>
+    <name>quibbit::frmBestScores</name>
+    <message>
+        <source>Best Scores</source>
+        <translation>Лучшие результаты</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Быстрая</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Средняя</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;Медленная</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Место</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>Apples</source>
+        <translation>Яблоки</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>quibbit::frmInstructions</name>
     <message>
         <source>Instructions</source>
@@ -331,6 +378,10 @@
     <message>
         <source>Sound &amp;cues</source>
         <translation>Звуковые по&amp;дсказки</translation>
+    </message>
+    <message>
+        <source>&amp;Best Scores</source>
+        <translation>&amp;Лучшие результаты</translation>
     </message>
     <message>
         <source>&amp;Quit</source>

@@ -3,6 +3,7 @@
 #include "ui/languages/Translations.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -32,12 +33,20 @@ int main(int argc, char* argv[]) {
                                                      QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
     }
+    // A private home for the run: what the game keeps (the best scores) never reaches the real one.
+    QTemporaryDir homeDir;
+    if (homeDir.isValid()) {
+        qputenv("HOME", homeDir.path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (homeDir.path() + QStringLiteral("/data")).toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (homeDir.path() + QStringLiteral("/config")).toLocal8Bit());
+    }
     // No test reaches a sound server by chance: those that play sound set up their own.
     if (qEnvironmentVariableIsEmpty("PULSE_SERVER")) {
         qputenv("PULSE_SERVER", "unix:/nonexistent/quibbit-test-no-sound");
     }
     qInstallMessageHandler(QuietOffscreenNotices);
     QApplication application(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
     // In the desktop's language, as the game itself starts.
     quibbit::Translations::LoadForDesktop();
     return RUN_ALL_TESTS();

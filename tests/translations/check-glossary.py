@@ -23,7 +23,7 @@ MENU_NAMES = {
     r"\bNew Game\b": "&New Game", r"\bPause\b": "&Pause", r"\bSound\b(?! cues)": "&Sound",
     r"\bSound cues\b": "Sound &cues", r"\bQuit\b": "&Quit", r"\bFast\b": "&Fast",
     r"\bMedium\b": "&Medium", r"\bSlow\b": "&Slow", r"\bInstructions\b": "&Instructions",
-    r"\bAbout\b": "&About",
+    r"\bAbout\b": "&About", r"\bBest Scores\b": "&Best Scores",
 }
 QUOTES = set("«»„“”‚‘‹›\"")
 SPACE = {"none": "", "U+00A0": "\u00a0"}

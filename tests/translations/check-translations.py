@@ -18,7 +18,7 @@ from pathlib import Path
 # The captions that share a menu, by context and English source; their access keys must differ.
 MENUS = {
     "menu bar": ["&File", "&Speed", "&Help"],
-    "File": ["&New Game", "&Pause", "&Sound", "Sound &cues", "&Quit"],
+    "File": ["&New Game", "&Pause", "&Sound", "Sound &cues", "&Best Scores", "&Quit"],
     "Speed": ["&Fast", "&Medium", "&Slow"],
     "Help": ["&Instructions", "&About"],
 }

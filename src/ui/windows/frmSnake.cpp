@@ -16,12 +16,15 @@
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtSwitch.h"
 #include "platform/qt/QtTimer.h"
+#include "scores/PlayerName.h"
+#include "scores/ScoreStore.h"
 #include "sound/CueingMessageBox.h"
 #include "ui/accessibility/AccessibleTexts.h"
 #include "ui/accessibility/AnnouncedLabel.h"
 #include "ui/accessibility/Announcer.h"
 #include "ui/accessibility/BoardAccessible.h"
 #include "ui/accessibility/CounterAccessible.h"
+#include "ui/accessibility/CounterNews.h"
 #include "ui/accessibility/ShortcutKeysToReader.h"
 #include "ui/design/SnakeLayout.h"
 #include "ui/design/TranslatedMessageBox.h"
@@ -30,14 +33,17 @@
 #include "ui/languages/Translations.h"
 #include "ui/scheme/ReadableScheme.h"
 #include "ui/windows/Placement.h"
+#include "ui/windows/frmBestScores.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <cmath>
 #include <utility>
 
 namespace quibbit {
@@ -127,7 +133,7 @@ QLabel* MakeCounter(QWidget& parent, const char* name, const QString& text, Twip
 
 frmSnake::frmSnake(Random& randoms, SoundOutput& sounds, QWidget* parent)
     : QMainWindow(parent), tmrMove(std::make_unique<QtTimer>()), Randoms(randoms),
-      Feedback(&Translations::Text), Sounds(sounds) {
+      Feedback(&Translations::Text), Sounds(sounds), Scores(std::make_unique<ScoreStore>()) {
     setObjectName(QStringLiteral("frmSnake"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Quibbit"));
@@ -244,6 +250,11 @@ void frmSnake::BuildMenus() {
     mnuSoundCues->setCheckable(true);
     Feedback.SetCuesOn(QAccessible::isActive());
     mnuSoundCues->setChecked(Feedback.AreCuesOn());
+    // Ctrl+B for best: no other item, and no steering key, has it.
+    mnuBestScores = mnuFile->addAction(tr("&Best Scores"));
+    mnuBestScores->setObjectName(QStringLiteral("mnuBestScores"));
+    mnuBestScores->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    mnuBestScores->setAutoRepeat(false);
     mnuFile->addSeparator();
     // Beyond the close box: the desktop's own key for leaving a program.
     mnuQuit = mnuFile->addAction(tr("&Quit"));
@@ -299,9 +310,16 @@ void frmSnake::WireEvents() {
     tmrMove->ConnectTick(this, [this, &controls] {
         const auto counters = [this] { return ReadCounters(); };
         const TickMoment before = Feedback.BeforeTick(State, QAccessible::isActive(), counters);
+        const double applesBefore = counters().Apples;
         MovementTick(State, controls);
+        const CounterReading after = counters();
         Deliver(Feedback.AfterTick(before, State, counters, tmrMove->TimerInterval(),
                                    tmrMove->IsTimerRunning()));
+        ThisGame.AfterTick(applesBefore, after.Apples);
+        // The game-over box has been and gone by now: the table comes after it.
+        if (GameTally::TickEndedGame(after.Lives, tmrMove->IsTimerRunning())) {
+            RecordEndedGame();
+        }
     });
     connect(mnuSound, &QAction::toggled, this, [this](bool on) {
         Feedback.SetSoundOn(on);
@@ -315,6 +333,7 @@ void frmSnake::WireEvents() {
     connect(mnuSoundCues, &QAction::triggered, this, [this] { CuesForScreenReader.reset(); });
     connect(mnuNewGame, &QAction::triggered, this, [this, &controls] {
         NewGame(State, controls);
+        ThisGame.StartGame();
         Deliver(Feedback.AfterNewGame(ReadCounters()));
     });
     connect(mnuPause, &QAction::triggered, this, [this, &controls] {
@@ -328,6 +347,11 @@ void frmSnake::WireEvents() {
         if (now != nullptr && centralWidget()->isAncestorOf(now)) {
             LastClientFocus = now;
         }
+    });
+    connect(mnuBestScores, &QAction::triggered, this, [this] {
+        KnownScores = Scores->Load();
+        const int speed = CheckedSpeed();
+        OpenBestScores().ShowTable(KnownScores, speed >= 0 ? speed : DesignedSpeedIndex);
     });
     connect(mnuInstructions, &QAction::triggered, this, &frmSnake::InstructionsRequested);
     connect(mnuAbout, &QAction::triggered, this, &frmSnake::AboutRequested);
@@ -372,6 +396,54 @@ void frmSnake::changeEvent(QEvent* event) {
         QWidget* home = LastClientFocus != nullptr ? LastClientFocus.data() : picGame;
         home->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void frmSnake::RecordEndedGame() {
+    // The speed the game was played at is the one checked as it ended.
+    const int speed = CheckedSpeed();
+    const CounterReading counters = ReadCounters();
+    const ScoreEntry entry{AccountName(), std::llround(counters.Score), ThisGame.Apples(),
+                           LevelOf(counters), QDateTime::currentSecsSinceEpoch()};
+    // A game that would not enter even an empty table leaves the file alone.
+    if (!ScoreTable().Qualifies(speed, entry.Score)) {
+        return;
+    }
+    const std::optional<int> rank = Scores->Record(speed, entry, KnownScores);
+    if (!rank.has_value()) {
+        return;
+    }
+    frmBestScores& window = OpenBestScores();
+    window.ShowNewEntry(KnownScores, speed, *rank);
+    // An earlier game's entry, never renamed, is left as it was.
+    disconnect(NameChoice);
+    NameChoice =
+        connect(&window, &frmBestScores::NameChosen, this,
+                [this, speed, entry](int, int, const QString& name) {
+                    disconnect(NameChoice);
+                    Scores->Rename(speed, entry, CleanName(name.toStdString()), KnownScores);
+                    if (BestScoresWindow != nullptr) {
+                        BestScoresWindow->ShowTable(KnownScores, speed);
+                    }
+                });
+}
+
+int frmSnake::CheckedSpeed() const {
+    for (int index = 0; index < SpeedItemCount; ++index) {
+        if (mnuSpeed[index]->isChecked()) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+frmBestScores& frmSnake::OpenBestScores() {
+    if (BestScoresWindow == nullptr) {
+        BestScoresWindow = new frmBestScores(this);
+    }
+    BestScoresWindow->show();
+    BestScoresWindow->raise();
+    BestScoresWindow->activateWindow();
+    return *BestScoresWindow;
 }
 
 void frmSnake::OnSpeedItem(int index) {

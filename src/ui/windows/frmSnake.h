@@ -3,6 +3,8 @@
 #include "game/GameControls.h"
 #include "game/GameState.h"
 #include "platform/SoundOutput.h"
+#include "scores/GameTally.h"
+#include "scores/ScoreTable.h"
 #include "ui/feedback/EventFeedback.h"
 
 #include <QMainWindow>
@@ -19,6 +21,8 @@ class QPushButton;
 namespace quibbit {
 
 class Announcer;
+class ScoreStore;
+class frmBestScores;
 class QtBoardSurface;
 class QtTimer;
 
@@ -52,6 +56,10 @@ private:
     CounterReading ReadCounters() const;
     void Deliver(const Aftermath& aftermath);
     void Steer(const std::function<void()>& turn);
+    void RecordEndedGame();
+    // The Speed menu's checked item; -1 when none is.
+    int CheckedSpeed() const;
+    frmBestScores& OpenBestScores();
     void changeEvent(QEvent* event) override;
 
     QLabel* Label2 = nullptr;
@@ -67,6 +75,7 @@ private:
     QAction* mnuPause = nullptr;
     QAction* mnuSound = nullptr;
     QAction* mnuSoundCues = nullptr;
+    QAction* mnuBestScores = nullptr;
     QAction* mnuQuit = nullptr;
     std::array<QAction*, SpeedItemCount> mnuSpeed{};
     QAction* mnuInstructions = nullptr;
@@ -88,6 +97,12 @@ private:
     // chooses for themselves.
     std::unique_ptr<ScreenReaderWatch> CuesForScreenReader;
     std::unique_ptr<ControlAdapters> Adapters;
+    // The best games, as last read from disk, and what this game adds to them.
+    std::unique_ptr<ScoreStore> Scores;
+    ScoreTable KnownScores;
+    GameTally ThisGame;
+    QPointer<frmBestScores> BestScoresWindow;
+    QMetaObject::Connection NameChoice;
 };
 
 } // namespace quibbit

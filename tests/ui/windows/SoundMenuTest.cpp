@@ -45,10 +45,11 @@ protected:
 
 TEST_F(SoundMenuTest, FileHasSoundCheckedAndCuesCheckedWhenAScreenReaderListensThenQuit) {
     const QList<QAction*> items = Find<QMenu>("mnuFile")->actions();
-    ASSERT_EQ(items.size(), 6);
-    EXPECT_TRUE(items[4]->isSeparator());
-    EXPECT_EQ(items[5], Find<QAction>("mnuQuit"));
-    EXPECT_EQ(items[5]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ASSERT_EQ(items.size(), 7);
+    EXPECT_EQ(items[4], Find<QAction>("mnuBestScores"));
+    EXPECT_TRUE(items[5]->isSeparator());
+    EXPECT_EQ(items[6], Find<QAction>("mnuQuit"));
+    EXPECT_EQ(items[6]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     EXPECT_EQ(items[2], Find<QAction>("mnuSound"));
     EXPECT_EQ(items[3], Find<QAction>("mnuSoundCues"));
     EXPECT_EQ(items[2]->text(), "&Sound");
