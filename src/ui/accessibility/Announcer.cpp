@@ -3,8 +3,11 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QDateTime>
 #include <QEvent>
+#include <QEventLoop>
 #include <QLabel>
+#include <QLoggingCategory>
 
 namespace quibbit {
 
@@ -12,10 +15,39 @@ namespace {
 
 // How often a text held back by an open box looks again.
 constexpr int BoxRecheckMillis = 250;
+// Long enough for the reader to hear that a notification has gone before the box comes.
+constexpr int WithdrawnMillis = 150;
+
+// Off unless asked for: QT_LOGGING_RULES="quibbit.news.info=true".
+Q_LOGGING_CATEGORY(NewsLog, "quibbit.news", QtWarningMsg)
+
+// The wall clock's milliseconds, which a test compares with when the reader spoke.
+qint64 Stamp() {
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+const char* TopicName(AnnouncementTopic topic) {
+    switch (topic) {
+    case AnnouncementTopic::Counters:
+        return "counters";
+    case AnnouncementTopic::Level:
+        return "level";
+    case AnnouncementTopic::NewGame:
+        return "new game";
+    case AnnouncementTopic::Pause:
+        return "pause";
+    case AnnouncementTopic::AskedCounters:
+        return "asked counters";
+    case AnnouncementTopic::AskedApple:
+        return "asked apple";
+    }
+    return "";
+}
 
 } // namespace
 
-Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+Announcer::Announcer(QWidget* parent, AnnouncementPacer::NoticeReader read)
+    : QWidget(parent), Pacer(std::move(read)) {
     // Before anything asks for this widget's interface.
     QAccessible::installFactory(&Announcer::Create);
     setObjectName(QStringLiteral("announcer"));
@@ -40,14 +72,47 @@ QAccessibleInterface* Announcer::Create(const QString& /*key*/, QObject* object)
     return new QAccessibleWidget(announcer, QAccessible::Notification);
 }
 
-void Announcer::Announce(const std::string& text, AnnouncementTopic topic) {
-    if (!text.empty() && QAccessible::isActive()) {
-        Offer(text, topic);
+void Announcer::Announce(AnnouncementTopic topic) {
+    if (QAccessible::isActive()) {
+        Offer(topic);
     }
 }
 
 void Announcer::DropWaiting() {
     Pacer.DropKept();
+}
+
+void Announcer::Steered() {
+    Pacer.Steered(Clock.elapsed());
+}
+
+bool Announcer::Held() const {
+    return BoxUp || QApplication::activeModalWidget() != nullptr;
+}
+
+void Announcer::BoxOpening() {
+    BoxUp = true;
+    const qint64 now = Clock.elapsed();
+    Pacer.Hold(true, now);
+    const bool withdrawn = Pacer.Withdraw(now);
+    qCInfo(NewsLog, "%lld box opens%s", Stamp(), withdrawn ? ", notice withdrawn" : "");
+    if (!isVisible()) {
+        return;
+    }
+    // A reader that has not yet read the notification finds it empty and gone.
+    Message->clear();
+    hide();
+    if (withdrawn) {
+        QEventLoop settle;
+        QTimer::singleShot(WithdrawnMillis, &settle, &QEventLoop::quit);
+        settle.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+void Announcer::BoxClosed() {
+    BoxUp = false;
+    qCInfo(NewsLog, "%lld box closes", Stamp());
+    WaitForNext();
 }
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event) {
@@ -64,30 +129,40 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void Announcer::Offer(const std::string& text, AnnouncementTopic topic) {
-    Pacer.Hold(QApplication::activeModalWidget() != nullptr);
-    if (auto now = Pacer.Offer(text, topic, Clock.elapsed())) {
+void Announcer::Offer(AnnouncementTopic topic) {
+    Pacer.Hold(Held(), Clock.elapsed());
+    const AnnouncementPacer::Tally before = Pacer.Counted();
+    if (auto now = Pacer.Offer(topic, Clock.elapsed())) {
         Say(*now);
+    } else if (Pacer.Counted().Dropped != before.Dropped) {
+        qCInfo(NewsLog, "%lld dropped %s, no longer holding", Stamp(), TopicName(topic));
+    } else {
+        qCInfo(NewsLog, "%lld kept %s", Stamp(), TopicName(topic));
     }
     WaitForNext();
 }
 
 void Announcer::SayDue() {
-    const bool boxOpen = QApplication::activeModalWidget() != nullptr;
-    Pacer.Hold(boxOpen);
+    const bool boxOpen = Held();
+    Pacer.Hold(boxOpen, Clock.elapsed());
     if (boxOpen) {
         Waiting.start(BoxRecheckMillis);
         return;
     }
+    const int dropped = Pacer.Counted().Dropped;
     if (auto due = Pacer.TakeDue(Clock.elapsed())) {
         Say(*due);
+    }
+    if (Pacer.Counted().Dropped != dropped) {
+        qCInfo(NewsLog, "%lld dropped %d kept, no longer holding", Stamp(),
+               Pacer.Counted().Dropped - dropped);
     }
     WaitForNext();
 }
 
 void Announcer::WaitForNext() {
-    const bool boxOpen = QApplication::activeModalWidget() != nullptr;
-    Pacer.Hold(boxOpen);
+    const bool boxOpen = Held();
+    Pacer.Hold(boxOpen, Clock.elapsed());
     const qint64 now = Clock.elapsed();
     if (auto when = Pacer.Due()) {
         Waiting.start(*when <= now ? 0 : static_cast<int>(*when - now));
@@ -101,6 +176,9 @@ void Announcer::Say(const std::string& text) {
     hide();
     Message->setText(QString::fromStdString(text));
     show();
+    const AnnouncementPacer::Tally& counted = Pacer.Counted();
+    qCInfo(NewsLog, "%lld offered '%s' (said %d, dropped %d, cut %d, withdrawn %d)", Stamp(),
+           text.c_str(), counted.Said, counted.Dropped, counted.Cut, counted.Withdrawn);
 }
 
 } // namespace quibbit
