@@ -184,21 +184,23 @@ void AnnouncementPacer::Hold(bool held, std::int64_t now) {
     if (Held && !held) {
         AfterBox = now + AfterBoxMillis;
     }
+    if (held) {
+        // Said once after the box, however the keys fall.
+        for (Announcement& kept : Kept) {
+            kept.Cuts = MostTimesCut(kept.Topic);
+        }
+    }
     Held = held;
 }
 
-bool AnnouncementPacer::Withdraw(std::int64_t now) {
+std::int64_t AnnouncementPacer::BoxComing(std::int64_t now) {
     if (!Speaking || !QuietFrom || now >= *QuietFrom) {
-        return false;
+        return 0;
     }
-    ++Counts.Withdrawn;
-    if (std::none_of(Kept.begin(), Kept.end(),
-                     [this](const auto& kept) { return kept.Topic == Speaking->Topic; })) {
-        Kept.push_back({Speaking->Topic, MostTimesCut(Speaking->Topic)});
-    }
-    QuietFrom = now;
+    ++Counts.BoxWaits;
+    // Heard out before the box: the key that closes the box does not cut it.
     Speaking.reset();
-    return true;
+    return *QuietFrom - now;
 }
 
 } // namespace quibbit

@@ -24,9 +24,10 @@ enum class AnnouncementTopic { Counters, Level, NewGame, Pause, AskedCounters, A
 //   keep one topic coming back;
 // - a confirmation is said at once: the key that asked for it has already silenced the reader,
 //   and whatever waits comes after it;
-// - while held (a message box speaks for itself), nothing is said; what may still be being said
-//   when the box comes is withdrawn, and offered once after the box, when the reader has
-//   spoken the focus it returns to.
+// - a reader does not stop speaking when a box opens: the box waits until what may still be
+//   being said has been heard, so that its alert is not queued behind it;
+// - while held (a message box speaks for itself), nothing is said; what waits is offered once
+//   after the box, when the reader has spoken the focus it returns to.
 // Times are milliseconds on any steady clock.
 class AnnouncementPacer {
 public:
@@ -38,7 +39,8 @@ public:
         int Said = 0;
         int Dropped = 0;
         int Cut = 0;
-        int Withdrawn = 0;
+        // Boxes that waited for a notice to be heard.
+        int BoxWaits = 0;
     };
 
     explicit AnnouncementPacer(NoticeReader read);
@@ -59,9 +61,9 @@ public:
     void DropKept();
     // Holds everything back, or lets it go.
     void Hold(bool held, std::int64_t now);
-    // A box is coming: what may still be being said is kept to be said after it. True if there
-    // was such a text.
-    bool Withdraw(std::int64_t now);
+    // A box is coming: how much longer what was said last may be being spoken, 0 if nothing
+    // is. It is heard out before the box, and not said again after it.
+    std::int64_t BoxComing(std::int64_t now);
 
     const Tally& Counted() const { return Counts; }
 

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <algorithm>
 
 namespace quibbit {
 
@@ -15,8 +16,9 @@ namespace {
 
 // How often a text held back by an open box looks again.
 constexpr int BoxRecheckMillis = 250;
-// Long enough for the reader to hear that a notification has gone before the box comes.
-constexpr int WithdrawnMillis = 150;
+// A reader does not stop speaking when a box opens: the box waits for a notification that may
+// still be being spoken, this long at most, so that its alert is not queued behind it.
+constexpr qint64 MostBoxWaitMillis = 4500;
 
 // Off unless asked for: QT_LOGGING_RULES="quibbit.news.info=true".
 Q_LOGGING_CATEGORY(NewsLog, "quibbit.news", QtWarningMsg)
@@ -94,19 +96,16 @@ void Announcer::BoxOpening() {
     BoxUp = true;
     const qint64 now = Clock.elapsed();
     Pacer.Hold(true, now);
-    const bool withdrawn = Pacer.Withdraw(now);
-    qCInfo(NewsLog, "%lld box opens%s", Stamp(), withdrawn ? ", notice withdrawn" : "");
-    if (!isVisible()) {
-        return;
+    const qint64 speaking = std::min<qint64>(Pacer.BoxComing(now), MostBoxWaitMillis);
+    if (speaking > 0) {
+        QEventLoop heard;
+        QTimer::singleShot(static_cast<int>(speaking), &heard, &QEventLoop::quit);
+        heard.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    // A reader that has not yet read the notification finds it empty and gone.
-    Message->clear();
     hide();
-    if (withdrawn) {
-        QEventLoop settle;
-        QTimer::singleShot(WithdrawnMillis, &settle, &QEventLoop::quit);
-        settle.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    qCInfo(NewsLog, "%lld box opens%s", Stamp(),
+           speaking > 0 ? qPrintable(QStringLiteral(", after %1 ms for a notice").arg(speaking))
+                        : "");
 }
 
 void Announcer::BoxClosed() {
@@ -177,8 +176,8 @@ void Announcer::Say(const std::string& text) {
     Message->setText(QString::fromStdString(text));
     show();
     const AnnouncementPacer::Tally& counted = Pacer.Counted();
-    qCInfo(NewsLog, "%lld offered '%s' (said %d, dropped %d, cut %d, withdrawn %d)", Stamp(),
-           text.c_str(), counted.Said, counted.Dropped, counted.Cut, counted.Withdrawn);
+    qCInfo(NewsLog, "%lld offered '%s' (said %d, dropped %d, cut %d, box waits %d)", Stamp(),
+           text.c_str(), counted.Said, counted.Dropped, counted.Cut, counted.BoxWaits);
 }
 
 } // namespace quibbit

@@ -31,8 +31,8 @@ public:
     void DropWaiting();
     // The player turned the snake, or tried to.
     void Steered();
-    // A message box is about to open: what may still be being said is taken back, and the box
-    // waits a moment for the reader to hear of it, so that the box is spoken first.
+    // A message box is about to open: it waits until what may still be being said has been
+    // heard, since readers queue the box's alert behind it, and nothing is said while it is up.
     void BoxOpening();
     // The box has closed: what it held back follows the focus.
     void BoxClosed();

@@ -158,7 +158,7 @@ TEST(AnnouncerTest, AppearsAsANotificationForEachTextAndTheKeptOnesEachInTurn) {
     EXPECT_FALSE(notification->child(0)->state().invisible);
 }
 
-// A box is spoken first: what may still be being said goes, empty, before it opens; nothing is
+// A box is spoken first: it waits until what may still be being said has been heard; nothing is
 // said while it is up, and what it held back comes once after it, as the game then stands.
 TEST(AnnouncerTest, NothingIsSaidOverABox) {
     QWidget window;
@@ -173,9 +173,13 @@ TEST(AnnouncerTest, NothingIsSaidOverABox) {
 
     AnnouncerPeer::Offer(*announcer, AnnouncementTopic::Pause);
     ASSERT_EQ(shown.Texts, QStringList({"Going on."}));
+    QElapsedTimer boxWait;
+    boxWait.start();
     announcer->BoxOpening();
+    EXPECT_GE(boxWait.elapsed(), AnnouncementPacer::SpeakingMillis("Going on.") - 100);
+    EXPECT_LT(boxWait.elapsed(), AnnouncementPacer::SpeakingMillis("Going on.") + 1000);
     EXPECT_FALSE(announcer->isVisible());
-    EXPECT_EQ(message->text(), QString());
+    EXPECT_EQ(message->text(), QString("Going on."));
 
     now[AnnouncementTopic::Counters] = "Apples 2, score 4.";
     AnnouncerPeer::Offer(*announcer, AnnouncementTopic::Counters);

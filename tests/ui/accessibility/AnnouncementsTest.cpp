@@ -275,7 +275,7 @@ std::vector<std::string> Play(const std::vector<PacerEvent>& events) {
             break;
         case PacerEvent::BoxOpens:
             pacer.Hold(true, event.At);
-            pacer.Withdraw(event.At);
+            pacer.BoxComing(event.At);
             break;
         case PacerEvent::BoxCloses:
             pacer.Hold(false, event.At);
@@ -365,12 +365,16 @@ INSTANTIATE_TEST_SUITE_P(
         PacingCase{"ACutNoticeThatNoLongerHoldsIsDropped",
                    {Started(0, "New game."), KeyAt(300), GoneAt(500, AnnouncementTopic::NewGame)},
                    {"0 New game."}},
-        PacingCase{"WhatABoxCutIsSaidOnceAfterIt",
-                   {Confirm(0, "Going on."), BoxOpensAt(200), BoxClosesAt(4000), KeyAt(5100)},
-                   {"0 Going on.", "5000 Going on."}},
+        PacingCase{"WhatABoxWaitedForIsNotSaidAgainAfterIt",
+                   {Confirm(0, "Going on."), BoxOpensAt(200), KeyAt(300), BoxClosesAt(4000)},
+                   {"0 Going on."}},
+        PacingCase{"WhatABoxHeldBackIsSaidOnceAfterIt",
+                   {News(0, "Apples 1, score 2."), News(1200, "Apples 2, score 4."),
+                    BoxOpensAt(1500), BoxClosesAt(3000), KeyAt(4100)},
+                   {"1000 Apples 1, score 2.", "4000 Apples 2, score 4."}},
         PacingCase{"WhatNoLongerHoldsAfterABoxIsDropped",
-                   {News(0, "Apples 1, score 2."), BoxOpensAt(1500), GoneAt(2000, Counters),
-                    BoxClosesAt(3000)},
+                   {News(0, "Apples 1, score 2."), News(1200, "Apples 2, score 4."),
+                    BoxOpensAt(1500), GoneAt(2000, Counters), BoxClosesAt(3000)},
                    {"1000 Apples 1, score 2."}},
         PacingCase{
             "ALevelWhileSteeringComesShortRightAfterAKey",
@@ -384,6 +388,17 @@ INSTANTIATE_TEST_SUITE_P(
             {TurnAt(0), News(100, "Apples 1, score 2."), TurnAt(500), TurnAt(1000), TurnAt(1500)},
             {"3000 Apples 1, score 2."}}),
     [](const testing::TestParamInfo<PacingCase>& info) { return std::string(info.param.Name); });
+
+// A box waits for what may still be being spoken, and only for that.
+TEST(AnnouncementPacer, ABoxWaitsUntilWhatIsBeingSaidIsHeard) {
+    AnnouncementPacer pacer([](AnnouncementTopic, bool) { return std::string("Paused."); });
+    EXPECT_EQ(pacer.BoxComing(0), 0);
+    ASSERT_TRUE(pacer.Offer(Pause, 1000));
+    EXPECT_EQ(pacer.BoxComing(1500), AnnouncementPacer::SpeakingMillis("Paused.") - 500);
+    EXPECT_EQ(pacer.Counted().BoxWaits, 1);
+    ASSERT_TRUE(pacer.Offer(Pause, 5000));
+    EXPECT_EQ(pacer.BoxComing(5000 + AnnouncementPacer::SpeakingMillis("Paused.")), 0);
+}
 
 TEST(AnnouncementPacer, SpeakingTimeGrowsWithTheText) {
     EXPECT_GT(AnnouncementPacer::SpeakingMillis("Apples 10, score 20."), 1500);
