@@ -138,9 +138,9 @@ def news_log():
 def tally():
     """The game's own count of the notices said, dropped, cut and withdrawn, as last logged."""
     with open(game_log_path, encoding="utf-8", errors="replace") as game_log:
-        counts = re.findall(r"\(said (\d+), dropped (\d+), cut (\d+), withdrawn (\d+)\)",
+        counts = re.findall(r"\(said (\d+), dropped (\d+), cut (\d+), box waits (\d+)\)",
                             game_log.read())
-    return dict(zip(("said", "dropped", "cut", "withdrawn"), map(int, counts[-1]))) \
+    return dict(zip(("said", "dropped", "cut", "box waits"), map(int, counts[-1]))) \
         if counts else {}
 
 
@@ -176,10 +176,12 @@ def check_nothing_over_a_box(since_ms):
         heard_first += 1
         # The box waits a moment for a notice it takes back; one that Orca had begun is cut.
         margin = 400 * load_factor()
-        for start, text in [(at, text) for kind, at, text in records
-                            if kind == "start" and at < opened and NOTICE.search(text)]:
-            end = next((at for kind, at, spoken_text in records
-                        if kind == "end" and spoken_text == text and at >= start), None)
+        # One utterance at a time: each start is followed by its end, unless it was cut.
+        for index, (kind, start, text) in enumerate(records):
+            if kind != "start" or start >= opened or not NOTICE.search(text):
+                continue
+            following = records[index + 1] if index + 1 < len(records) else None
+            end = following[1] if following and following[0] == "end" else None
             if end is not None and end > opened + margin:
                 fail(f"expected {text!r}, begun {opened - start} ms before the box, cut short: "
                      f"it went on {end - opened} ms into it")
@@ -269,11 +271,19 @@ def hold_still():
     wait_for("the game to pause", lambda: description().startswith("Paused. ") or box_open(), 5)
 
 
+def hear_the_box():
+    """While speech takes its time, waits for the box's alert to begin before it is closed."""
+    if os.path.exists(speaking_flag):
+        seen = now_ms()
+        wait_for("the box's alert", lambda: starts(ALERT.pattern, seen - 2000), 15)
+
+
 def settle():
     """Closes any crash box and holds the game still."""
     deadline = time.monotonic() + 20
     while time.monotonic() < deadline:
         if box_open():
+            hear_the_box()
             key("Return")
             time.sleep(0.7)
         elif description().startswith("Paused. "):
@@ -400,8 +410,7 @@ while steering_on():
         continue
     if box_open():
         # Return only once the alert has begun: the box must be heard before anything else.
-        seen = now_ms() - 200
-        wait_for("the box's alert", lambda: starts(ALERT.pattern, seen - 2000), 15)
+        hear_the_box()
         key("Return")
         time.sleep(0.5)
         continue
@@ -424,7 +433,10 @@ while steering_on():
         name = min(ASKED, key=lambda asking: asked[asking][1])
         if room_ahead(*state) >= (30 if name == "F2" else 22):
             asked[name][0] += 1
+            asking_since = time.monotonic()
             asked[name][1] += ask(name)
+            # The steering's own time is what it was before the asking.
+            deadline += time.monotonic() - asking_since
             last_turn = 0.0
     time.sleep(0.02)
 settle()

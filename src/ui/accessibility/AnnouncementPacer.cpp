@@ -23,6 +23,8 @@ constexpr std::int64_t KeyAnswerMillis = 500;
 // A player who steers turns every half second or so: the counters wait for this long a gap,
 // and the player asks for them by key meanwhile.
 constexpr std::int64_t SteeringGapMillis = 1500;
+// How late a reader may start a notification on a busy machine, which a box waits for too.
+constexpr std::int64_t ReaderLagMillis = 500;
 // After a box closes, the reader speaks the control the focus returns to first.
 constexpr std::int64_t AfterBoxMillis = 1000;
 
@@ -194,13 +196,13 @@ void AnnouncementPacer::Hold(bool held, std::int64_t now) {
 }
 
 std::int64_t AnnouncementPacer::BoxComing(std::int64_t now) {
-    if (!Speaking || !QuietFrom || now >= *QuietFrom) {
+    if (!Speaking || !QuietFrom || now >= *QuietFrom + ReaderLagMillis) {
         return 0;
     }
     ++Counts.BoxWaits;
     // Heard out before the box: the key that closes the box does not cut it.
     Speaking.reset();
-    return *QuietFrom - now;
+    return *QuietFrom + ReaderLagMillis - now;
 }
 
 } // namespace quibbit

@@ -389,15 +389,18 @@ INSTANTIATE_TEST_SUITE_P(
             {"3000 Apples 1, score 2."}}),
     [](const testing::TestParamInfo<PacingCase>& info) { return std::string(info.param.Name); });
 
-// A box waits for what may still be being spoken, and only for that.
+// A box waits for what may still be being spoken, with half a second for a reader that is
+// slow to start it, and only for that.
 TEST(AnnouncementPacer, ABoxWaitsUntilWhatIsBeingSaidIsHeard) {
+    const std::int64_t speaking = AnnouncementPacer::SpeakingMillis("Paused.");
     AnnouncementPacer pacer([](AnnouncementTopic, bool) { return std::string("Paused."); });
     EXPECT_EQ(pacer.BoxComing(0), 0);
     ASSERT_TRUE(pacer.Offer(Pause, 1000));
-    EXPECT_EQ(pacer.BoxComing(1500), AnnouncementPacer::SpeakingMillis("Paused.") - 500);
+    EXPECT_EQ(pacer.BoxComing(1500), speaking + 500 - 500);
     EXPECT_EQ(pacer.Counted().BoxWaits, 1);
     ASSERT_TRUE(pacer.Offer(Pause, 5000));
-    EXPECT_EQ(pacer.BoxComing(5000 + AnnouncementPacer::SpeakingMillis("Paused.")), 0);
+    EXPECT_EQ(pacer.BoxComing(5000 + speaking + 500), 0);
+    EXPECT_EQ(pacer.Counted().BoxWaits, 1);
 }
 
 TEST(AnnouncementPacer, SpeakingTimeGrowsWithTheText) {
