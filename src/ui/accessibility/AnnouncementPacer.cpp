@@ -23,8 +23,11 @@ constexpr std::int64_t KeyAnswerMillis = 500;
 // A player who steers turns every half second or so: the counters wait for this long a gap,
 // and the player asks for them by key meanwhile.
 constexpr std::int64_t SteeringGapMillis = 1500;
-// How late a reader may start a notification on a busy machine, which a box waits for too.
-constexpr std::int64_t ReaderLagMillis = 500;
+// How late a reader on a busy machine starts a notification: seen up to 2.3 s at a load of 6
+// on two cores.
+constexpr std::int64_t ReaderLagMillis = 2500;
+// Between a reader reading a text and its speech starting.
+constexpr std::int64_t ReadToSpeechMillis = 500;
 // After a box closes, the reader speaks the control the focus returns to first.
 constexpr std::int64_t AfterBoxMillis = 1000;
 
@@ -53,7 +56,10 @@ std::int64_t AnnouncementPacer::SpeakingMillis(const std::string& text) {
 }
 
 std::string AnnouncementPacer::Said(Announcement announcement, std::string text, std::int64_t now) {
-    QuietFrom = now + SpeakingMillis(text);
+    LastSpeakingMillis = SpeakingMillis(text);
+    QuietFrom = now + LastSpeakingMillis;
+    ReadAt.reset();
+    SaidAt = now;
     Speaking = announcement;
     ++Counts.Said;
     return text;
@@ -195,14 +201,31 @@ void AnnouncementPacer::Hold(bool held, std::int64_t now) {
     Held = held;
 }
 
-std::int64_t AnnouncementPacer::BoxComing(std::int64_t now) {
-    if (!Speaking || !QuietFrom || now >= *QuietFrom + ReaderLagMillis) {
+void AnnouncementPacer::ReaderRead(std::int64_t now) {
+    if (SaidAt) {
+        ReadAt = now;
+    }
+}
+
+std::int64_t AnnouncementPacer::BoxWait(std::int64_t now) const {
+    if (!SaidAt) {
         return 0;
     }
-    ++Counts.BoxWaits;
+    std::int64_t heardBy = *SaidAt + LastSpeakingMillis + ReaderLagMillis;
+    if (ReadAt) {
+        heardBy = std::max(heardBy, *ReadAt + LastSpeakingMillis + ReadToSpeechMillis);
+    }
+    return std::max<std::int64_t>(heardBy - now, 0);
+}
+
+void AnnouncementPacer::BoxOpens(bool waited) {
+    if (waited) {
+        ++Counts.BoxWaits;
+    }
     // Heard out before the box: the key that closes the box does not cut it.
     Speaking.reset();
-    return *QuietFrom + ReaderLagMillis - now;
+    SaidAt.reset();
+    ReadAt.reset();
 }
 
 } // namespace quibbit

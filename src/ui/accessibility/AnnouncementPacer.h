@@ -24,8 +24,9 @@ enum class AnnouncementTopic { Counters, Level, NewGame, Pause, AskedCounters, A
 //   keep one topic coming back;
 // - a confirmation is said at once: the key that asked for it has already silenced the reader,
 //   and whatever waits comes after it;
-// - a reader does not stop speaking when a box opens: the box waits until what may still be
-//   being said has been heard, so that its alert is not queued behind it;
+// - a reader does not stop speaking when a box opens, and may start a notification seconds
+//   late on a busy machine: the box waits until what was said last has been heard, so that its
+//   alert is not queued behind it;
 // - while held (a message box speaks for itself), nothing is said; what waits is offered once
 //   after the box, when the reader has spoken the focus it returns to.
 // Times are milliseconds on any steady clock.
@@ -61,9 +62,14 @@ public:
     void DropKept();
     // Holds everything back, or lets it go.
     void Hold(bool held, std::int64_t now);
-    // A box is coming: how much longer what was said last may be being spoken, 0 if nothing
-    // is. It is heard out before the box, and not said again after it.
-    std::int64_t BoxComing(std::int64_t now);
+    // The screen reader read the text said last: it speaks it from about now, however late.
+    void ReaderRead(std::int64_t now);
+    // A box is coming: how much longer to wait for what was said last to be heard, 0 for
+    // nothing. A busy reader may read a text seconds late, or again after a key cut it here; it
+    // speaks it whole all the same, and queues the box's alert behind it.
+    std::int64_t BoxWait(std::int64_t now) const;
+    // The box opens, after waiting or not: what was said last is not said again after it.
+    void BoxOpens(bool waited);
 
     const Tally& Counted() const { return Counts; }
 
@@ -86,6 +92,10 @@ private:
 
     NoticeReader Read;
     std::optional<std::int64_t> QuietFrom;
+    // How long the text said last takes, and when the reader last read it.
+    std::int64_t LastSpeakingMillis = 0;
+    std::optional<std::int64_t> ReadAt;
+    std::optional<std::int64_t> SaidAt;
     std::optional<std::int64_t> LastKey;
     std::optional<std::int64_t> LastSteer;
     // When kept news is to be said, the quiet allowing.

@@ -4,11 +4,13 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <algorithm>
+#include <functional>
 
 namespace quibbit {
 
@@ -19,6 +21,8 @@ constexpr int BoxRecheckMillis = 250;
 // A reader does not stop speaking when a box opens: the box waits for a notification that may
 // still be being spoken, this long at most, so that its alert is not queued behind it.
 constexpr qint64 MostBoxWaitMillis = 4500;
+// How often the waiting box looks whether the reader has read the notice.
+constexpr int BoxWaitStepMillis = 50;
 
 // Off unless asked for: QT_LOGGING_RULES="quibbit.news.info=true".
 Q_LOGGING_CATEGORY(NewsLog, "quibbit.news", QtWarningMsg)
@@ -46,6 +50,27 @@ const char* TopicName(AnnouncementTopic topic) {
     return "";
 }
 
+// The label that holds the text: when a reader reads it, it is about to speak it.
+class ReadLabelAccessible : public QAccessibleWidget {
+public:
+    ReadLabelAccessible(QLabel* label, std::function<void()> read)
+        : QAccessibleWidget(label, QAccessible::StaticText), Read(std::move(read)) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const QString text = static_cast<QLabel*>(widget())->text();
+        if (kind == QAccessible::Name) {
+            if (!text.isEmpty()) {
+                Read();
+            }
+            return text;
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+private:
+    std::function<void()> Read;
+};
+
 } // namespace
 
 Announcer::Announcer(QWidget* parent, AnnouncementPacer::NoticeReader read)
@@ -67,11 +92,21 @@ Announcer::Announcer(QWidget* parent, AnnouncementPacer::NoticeReader read)
 }
 
 QAccessibleInterface* Announcer::Create(const QString& /*key*/, QObject* object) {
-    auto* announcer = qobject_cast<Announcer*>(object);
+    if (auto* announcer = qobject_cast<Announcer*>(object)) {
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    }
+    // The announcer's one label, which may be asked for before the announcer has its pointer.
+    auto* label = qobject_cast<QLabel*>(object);
+    auto* announcer = label != nullptr ? qobject_cast<Announcer*>(label->parent()) : nullptr;
     if (announcer == nullptr) {
         return nullptr;
     }
-    return new QAccessibleWidget(announcer, QAccessible::Notification);
+    return new ReadLabelAccessible(label, [announcer] {
+        // The bridge reads the text itself as it is set, to tell of the change.
+        if (!announcer->Saying) {
+            announcer->Pacer.ReaderRead(announcer->Clock.elapsed());
+        }
+    });
 }
 
 void Announcer::Announce(AnnouncementTopic topic) {
@@ -94,18 +129,21 @@ bool Announcer::Held() const {
 
 void Announcer::BoxOpening() {
     BoxUp = true;
-    const qint64 now = Clock.elapsed();
-    Pacer.Hold(true, now);
-    const qint64 speaking = std::min<qint64>(Pacer.BoxComing(now), MostBoxWaitMillis);
-    if (speaking > 0) {
+    Pacer.Hold(true, Clock.elapsed());
+    QElapsedTimer waited;
+    waited.start();
+    while (Pacer.BoxWait(Clock.elapsed()) > 0 && waited.elapsed() < MostBoxWaitMillis) {
         QEventLoop heard;
-        QTimer::singleShot(static_cast<int>(speaking), &heard, &QEventLoop::quit);
+        QTimer::singleShot(BoxWaitStepMillis, &heard, &QEventLoop::quit);
         heard.exec(QEventLoop::ExcludeUserInputEvents);
     }
+    const qint64 wait = waited.elapsed();
+    Pacer.BoxOpens(wait >= BoxWaitStepMillis);
     hide();
     qCInfo(NewsLog, "%lld box opens%s", Stamp(),
-           speaking > 0 ? qPrintable(QStringLiteral(", after %1 ms for a notice").arg(speaking))
-                        : "");
+           wait >= BoxWaitStepMillis
+               ? qPrintable(QStringLiteral(", after %1 ms for a notice").arg(wait))
+               : "");
 }
 
 void Announcer::BoxClosed() {
@@ -172,9 +210,11 @@ void Announcer::WaitForNext() {
 
 void Announcer::Say(const std::string& text) {
     // Appearing is what readers announce; an unseen widget of no size shows nothing.
+    Saying = true;
     hide();
     Message->setText(QString::fromStdString(text));
     show();
+    Saying = false;
     const AnnouncementPacer::Tally& counted = Pacer.Counted();
     qCInfo(NewsLog, "%lld offered '%s' (said %d, dropped %d, cut %d, box waits %d)", Stamp(),
            text.c_str(), counted.Said, counted.Dropped, counted.Cut, counted.BoxWaits);

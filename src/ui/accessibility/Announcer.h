@@ -59,6 +59,8 @@ private:
     QElapsedTimer Clock;
     QTimer Waiting;
     bool BoxUp = false;
+    // While a text is being set, when reads of it are the bridge's own.
+    bool Saying = false;
 };
 
 } // namespace quibbit

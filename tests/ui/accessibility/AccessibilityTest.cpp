@@ -176,8 +176,9 @@ TEST(AnnouncerTest, NothingIsSaidOverABox) {
     QElapsedTimer boxWait;
     boxWait.start();
     announcer->BoxOpening();
-    EXPECT_GE(boxWait.elapsed(), AnnouncementPacer::SpeakingMillis("Going on.") - 100);
-    EXPECT_LT(boxWait.elapsed(), AnnouncementPacer::SpeakingMillis("Going on.") + 1000);
+    // No reader reads it here: the box waits the longest it waits for one to.
+    EXPECT_GE(boxWait.elapsed(), 3900);
+    EXPECT_LT(boxWait.elapsed(), 6000);
     EXPECT_FALSE(announcer->isVisible());
     EXPECT_EQ(message->text(), QString("Going on."));
 

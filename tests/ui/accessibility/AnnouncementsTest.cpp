@@ -275,7 +275,7 @@ std::vector<std::string> Play(const std::vector<PacerEvent>& events) {
             break;
         case PacerEvent::BoxOpens:
             pacer.Hold(true, event.At);
-            pacer.BoxComing(event.At);
+            pacer.BoxOpens(pacer.BoxWait(event.At) > 0);
             break;
         case PacerEvent::BoxCloses:
             pacer.Hold(false, event.At);
@@ -389,18 +389,25 @@ INSTANTIATE_TEST_SUITE_P(
             {"3000 Apples 1, score 2."}}),
     [](const testing::TestParamInfo<PacingCase>& info) { return std::string(info.param.Name); });
 
-// A box waits for what may still be being spoken, with half a second for a reader that is
-// slow to start it, and only for that.
-TEST(AnnouncementPacer, ABoxWaitsUntilWhatIsBeingSaidIsHeard) {
+// A box waits until what was said last has been heard: its speaking time after a reader's
+// lag on a busy machine, or after the reader read it, however late; and only for that.
+TEST(AnnouncementPacer, ABoxWaitsUntilWhatWasSaidLastIsHeard) {
     const std::int64_t speaking = AnnouncementPacer::SpeakingMillis("Paused.");
     AnnouncementPacer pacer([](AnnouncementTopic, bool) { return std::string("Paused."); });
-    EXPECT_EQ(pacer.BoxComing(0), 0);
+    EXPECT_EQ(pacer.BoxWait(0), 0);
     ASSERT_TRUE(pacer.Offer(Pause, 1000));
-    EXPECT_EQ(pacer.BoxComing(1500), speaking + 500 - 500);
+    EXPECT_EQ(pacer.BoxWait(1500), 1000 + speaking + 2500 - 1500);
+    pacer.ReaderRead(1300);
+    EXPECT_EQ(pacer.BoxWait(1500), 1000 + speaking + 2500 - 1500);
+    EXPECT_EQ(pacer.BoxWait(1000 + speaking + 2500), 0);
+    // A key cut it short here, yet the reader read it late, and speaks it from then on.
+    ASSERT_TRUE(pacer.Offer(Pause, 10000));
+    pacer.KeyPressed(10100);
+    pacer.ReaderRead(13000);
+    EXPECT_EQ(pacer.BoxWait(13200), speaking + 500 - 200);
+    pacer.BoxOpens(true);
     EXPECT_EQ(pacer.Counted().BoxWaits, 1);
-    ASSERT_TRUE(pacer.Offer(Pause, 5000));
-    EXPECT_EQ(pacer.BoxComing(5000 + speaking + 500), 0);
-    EXPECT_EQ(pacer.Counted().BoxWaits, 1);
+    EXPECT_EQ(pacer.BoxWait(13200), 0);
 }
 
 TEST(AnnouncementPacer, SpeakingTimeGrowsWithTheText) {
