@@ -34,11 +34,14 @@ int main(int argc, char* argv[]) {
         qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
     }
     // A private home for the run: what the game keeps (the best scores) never reaches the real one.
+    // Settings a caller chose for the run (a desktop's colour scheme) stay where it put them.
     QTemporaryDir homeDir;
     if (homeDir.isValid()) {
         qputenv("HOME", homeDir.path().toLocal8Bit());
         qputenv("XDG_DATA_HOME", (homeDir.path() + QStringLiteral("/data")).toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (homeDir.path() + QStringLiteral("/config")).toLocal8Bit());
+        if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) {
+            qputenv("XDG_CONFIG_HOME", (homeDir.path() + QStringLiteral("/config")).toLocal8Bit());
+        }
     }
     // No test reaches a sound server by chance: those that play sound set up their own.
     if (qEnvironmentVariableIsEmpty("PULSE_SERVER")) {
