@@ -4,6 +4,17 @@
 
 namespace quibbit {
 
+namespace {
+
+std::optional<News> Tell(std::string text, AnnouncementTopic topic) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    return News{std::move(text), topic};
+}
+
+} // namespace
+
 EventFeedback::EventFeedback(Translator lookUp) : LookUp(std::move(lookUp)) {}
 
 TickMoment EventFeedback::BeforeTick(const GameState& state, bool listening,
@@ -26,45 +37,32 @@ Aftermath EventFeedback::AfterTick(const TickMoment& before, const GameState& af
         aftermath.Sounds = Cues.AfterTick(*before.State, after, intervalMs, running);
     }
     if (before.Counters.has_value()) {
-        aftermath.Told = TickTopic(*before.Counters, readCounters());
+        aftermath.Told =
+            Tell(TickNews(*before.Counters, readCounters(), LookUp), AnnouncementTopic::Counters);
     }
     return aftermath;
 }
 
 Aftermath EventFeedback::AfterSteer(std::int16_t before, std::int16_t after) const {
-    Aftermath aftermath;
-    aftermath.Sounds = Cues.AfterSteer(before, after);
-    aftermath.Turned = before != after;
-    return aftermath;
+    return {Cues.AfterSteer(before, after), std::nullopt};
 }
 
 Aftermath EventFeedback::ForLifeLoss(const LifeLoss& loss) const {
     return {Cues.ForLifeLoss(loss), std::nullopt};
 }
 
-Aftermath EventFeedback::AfterNewGame() {
+Aftermath EventFeedback::AfterNewGame(const CounterReading& after) {
     Cues.Restart();
     Aftermath aftermath;
-    aftermath.Told = AnnouncementTopic::NewGame;
+    aftermath.Told = Tell(NewGameNews(after, LookUp), AnnouncementTopic::NewGame);
     aftermath.DropsWaitingNews = true;
     return aftermath;
 }
 
-Aftermath EventFeedback::AfterPause() const {
+Aftermath EventFeedback::AfterPause(bool paused) const {
     Aftermath aftermath;
-    aftermath.Told = AnnouncementTopic::Pause;
+    aftermath.Told = Tell(PauseNews(paused, LookUp), AnnouncementTopic::Pause);
     return aftermath;
-}
-
-Aftermath EventFeedback::Asked(AnnouncementTopic topic) const {
-    Aftermath aftermath;
-    aftermath.Told = topic;
-    return aftermath;
-}
-
-std::string EventFeedback::Notice(AnnouncementTopic topic, const NewsState& now,
-                                  bool steering) const {
-    return NoticeText(topic, now, steering, LookUp);
 }
 
 } // namespace quibbit
