@@ -58,9 +58,16 @@ def flat(text):
     return " ".join(text.split())
 
 
+# What Orca sent to speech, from its debug log beside the recording: speech-dispatcher's generic
+# module, which writes the recording, mixes a long message with the one before it (a passage said
+# again from its second sentence, a tail of the previous language's), though Orca sent it once.
+ORCA_LOG = Path(spoken_path).with_name("orca-debug.log")
+SPEECH_OUTPUT = re.compile(r"SPEECH OUTPUT: (['\"])(.*?)\1\s?\{'established'", re.S)
+
+
 def spoken():
-    with open(spoken_path, encoding="utf-8", errors="replace") as spoken_file:
-        return spoken_file.read()
+    with open(ORCA_LOG, encoding="utf-8", errors="replace") as log:
+        return "\n".join(match.group(2) for match in SPEECH_OUTPUT.finditer(log.read()))
 
 
 def said_since(mark):
