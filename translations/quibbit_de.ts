@@ -147,6 +147,42 @@
             <numerusform>Level %1: %n Punkte je Apfel.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Level %1.</source>
+        <translation>Level %1.</translation>
+    </message>
+    <message>
+        <source>Apples %1, lives %2, score %3, level %4, speed: %5.</source>
+        <translation>Äpfel %1, Leben %2, Punkte %3, Level %4, Geschwindigkeit: %5.</translation>
+    </message>
+    <message>
+        <source>No apple on the board.</source>
+        <translation>Kein Apfel auf dem Spielfeld.</translation>
+    </message>
+    <message>
+        <source>%1 ahead</source>
+        <translation>%1 vorn</translation>
+    </message>
+    <message>
+        <source>%1 behind</source>
+        <translation>%1 hinten</translation>
+    </message>
+    <message>
+        <source>%1 to your left</source>
+        <translation>%1 zur eigenen Linken der Schlange</translation>
+    </message>
+    <message>
+        <source>%1 to your right</source>
+        <translation>%1 zur eigenen Rechten der Schlange</translation>
+    </message>
+    <message>
+        <source>Apple %1.</source>
+        <translation>Apfel %1.</translation>
+    </message>
+    <message>
+        <source>Apple %1, %2.</source>
+        <translation>Apfel %1, %2.</translation>
+    </message>
 </context>
 <context>
     <name>GameMessages</name>
@@ -216,8 +252,8 @@
         <translation>Geschrieben von den Quibbit-Entwicklern. Quibbit ist kostenlos: Du darfst es kopieren und an alle weitergeben, solange du nichts dafür verlangst.</translation>
     </message>
     <message>
-        <source>Press P to pause and again to go on. While paused, have your screen reader read the board to hear where the snake and the apple are. With Sound cues checked in the File menu, a short tone on each move comes from the apple&apos;s side as the snake sees it: the left ear for the snake&apos;s left, both ears when the apple is straight ahead; it is higher the nearer the apple is, and rough when the apple is behind you, so turn twice. A low buzz warns of a wall or of your own body ahead, louder the nearer it is; a knock in one ear means that side is blocked too. A click sounds on each turn.</source>
-        <translation>Drücke P, um anzuhalten, und noch einmal, um weiterzuspielen. Lass dir beim Anhalten von deinem Bildschirmleser das Spielfeld vorlesen, um zu hören, wo die Schlange und der Apfel sind. Sind „Tonhinweise“ im Menü „Datei“ eingeschaltet, kommt bei jedem Schritt ein kurzer Ton von der Seite des Apfels, so wie die Schlange ihn sieht: aus dem linken Ohr, wenn der Apfel zur eigenen Linken der Schlange liegt, aus beiden Ohren, wenn er geradeaus liegt; der Ton klingt umso höher, je näher der Apfel ist, und rau, wenn der Apfel hinter dir liegt, bieg dann zweimal ab. Ein tiefes Summen warnt vor einer Wand oder deinem eigenen Körper voraus, umso lauter, je näher sie sind; ein Klopfen in einem Ohr heißt, dass auch diese Seite versperrt ist. Bei jeder Drehung ertönt ein Klick.</translation>
+        <source>Press P to pause and again to go on. F2 says the apples, lives, score, level and speed; F3 says how far the apple is ahead of the snake and to its left or right; both work while paused. While paused, have your screen reader read the board to hear where the snake and the apple are. With Sound cues checked in the File menu, a short tone on each move comes from the apple&apos;s side as the snake sees it: the left ear for the snake&apos;s left, both ears when the apple is straight ahead; it is higher the nearer the apple is, and rough when the apple is behind you, so turn twice. A low buzz warns of a wall or of your own body ahead, louder the nearer it is; a knock in one ear means that side is blocked too. A click sounds on each turn.</source>
+        <translation>Drücke P, um anzuhalten, und noch einmal, um weiterzuspielen. F2 sagt Äpfel, Leben, Punkte, Level und Geschwindigkeit an; F3 sagt, wie weit der Apfel vor der Schlange liegt und wie weit zur eigenen Linken oder Rechten der Schlange; beide gehen auch während der Pause. Lass dir beim Anhalten von deinem Bildschirmleser das Spielfeld vorlesen, um zu hören, wo die Schlange und der Apfel sind. Sind „Tonhinweise“ im Menü „Datei“ eingeschaltet, kommt bei jedem Schritt ein kurzer Ton von der Seite des Apfels, so wie die Schlange ihn sieht: aus dem linken Ohr, wenn der Apfel zur eigenen Linken der Schlange liegt, aus beiden Ohren, wenn er geradeaus liegt; der Ton klingt umso höher, je näher der Apfel ist, und rau, wenn der Apfel hinter dir liegt, bieg dann zweimal ab. Ein tiefes Summen warnt vor einer Wand oder deinem eigenen Körper voraus, umso lauter, je näher sie sind; ein Klopfen in einem Ohr heißt, dass auch diese Seite versperrt ist. Bei jeder Drehung ertönt ein Klick.</translation>
     </message>
 </context>
 <context>

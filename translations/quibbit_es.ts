@@ -147,6 +147,42 @@
             <numerusform>Nivel %1: %n puntos por manzana.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Level %1.</source>
+        <translation>Nivel %1.</translation>
+    </message>
+    <message>
+        <source>Apples %1, lives %2, score %3, level %4, speed: %5.</source>
+        <translation>Manzanas %1, vidas %2, puntos %3, nivel %4, velocidad: %5.</translation>
+    </message>
+    <message>
+        <source>No apple on the board.</source>
+        <translation>No hay ninguna manzana en el tablero.</translation>
+    </message>
+    <message>
+        <source>%1 ahead</source>
+        <translation>%1 delante</translation>
+    </message>
+    <message>
+        <source>%1 behind</source>
+        <translation>%1 detrás</translation>
+    </message>
+    <message>
+        <source>%1 to your left</source>
+        <translation>%1 a la izquierda según avanza la serpiente</translation>
+    </message>
+    <message>
+        <source>%1 to your right</source>
+        <translation>%1 a la derecha según avanza la serpiente</translation>
+    </message>
+    <message>
+        <source>Apple %1.</source>
+        <translation>Manzana %1.</translation>
+    </message>
+    <message>
+        <source>Apple %1, %2.</source>
+        <translation>Manzana %1, %2.</translation>
+    </message>
 </context>
 <context>
     <name>GameMessages</name>
@@ -216,8 +252,8 @@
         <translation>Escrito por los desarrolladores de Quibbit. Quibbit es gratuito: puedes copiarlo y regalarlo a quien quieras, siempre que no cobres nada por él.</translation>
     </message>
     <message>
-        <source>Press P to pause and again to go on. While paused, have your screen reader read the board to hear where the snake and the apple are. With Sound cues checked in the File menu, a short tone on each move comes from the apple&apos;s side as the snake sees it: the left ear for the snake&apos;s left, both ears when the apple is straight ahead; it is higher the nearer the apple is, and rough when the apple is behind you, so turn twice. A low buzz warns of a wall or of your own body ahead, louder the nearer it is; a knock in one ear means that side is blocked too. A click sounds on each turn.</source>
-        <translation>Pulsa P para hacer una pausa y otra vez para seguir. Durante la pausa, haz que tu lector de pantalla lea el tablero para saber dónde están la serpiente y la manzana. Con la opción «Avisos de sonido» marcada en el menú «Archivo», un tono breve en cada movimiento llega del lado de la manzana tal como la ve la serpiente: el oído izquierdo cuando la manzana queda a la izquierda según avanza la serpiente, los dos oídos cuando la manzana está justo delante; suena más agudo cuanto más cerca está la manzana, y áspero cuando la manzana está detrás de ti, así que gira dos veces. Un zumbido grave avisa de una pared o de tu propio cuerpo delante, más fuerte cuanto más cerca; un golpe en un oído indica que ese lado también está bloqueado. Cada giro suena con un clic.</translation>
+        <source>Press P to pause and again to go on. F2 says the apples, lives, score, level and speed; F3 says how far the apple is ahead of the snake and to its left or right; both work while paused. While paused, have your screen reader read the board to hear where the snake and the apple are. With Sound cues checked in the File menu, a short tone on each move comes from the apple&apos;s side as the snake sees it: the left ear for the snake&apos;s left, both ears when the apple is straight ahead; it is higher the nearer the apple is, and rough when the apple is behind you, so turn twice. A low buzz warns of a wall or of your own body ahead, louder the nearer it is; a knock in one ear means that side is blocked too. A click sounds on each turn.</source>
+        <translation>Pulsa P para hacer una pausa y otra vez para seguir. F2 dice las manzanas, las vidas, los puntos, el nivel y la velocidad; F3 dice a qué distancia está la manzana delante de la serpiente y a la izquierda o a la derecha según avanza la serpiente; las dos funcionan también en pausa. Durante la pausa, haz que tu lector de pantalla lea el tablero para saber dónde están la serpiente y la manzana. Con la opción «Avisos de sonido» marcada en el menú «Archivo», un tono breve en cada movimiento llega del lado de la manzana tal como la ve la serpiente: el oído izquierdo cuando la manzana queda a la izquierda según avanza la serpiente, los dos oídos cuando la manzana está justo delante; suena más agudo cuanto más cerca está la manzana, y áspero cuando la manzana está detrás de ti, así que gira dos veces. Un zumbido grave avisa de una pared o de tu propio cuerpo delante, más fuerte cuanto más cerca; un golpe en un oído indica que ese lado también está bloqueado. Cada giro suena con un clic.</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,42 @@
             <numerusform>Niveau %1&#xa0;: %n points par pomme.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Level %1.</source>
+        <translation>Niveau %1.</translation>
+    </message>
+    <message>
+        <source>Apples %1, lives %2, score %3, level %4, speed: %5.</source>
+        <translation>Pommes %1, vies %2, score %3, niveau %4, vitesse&#xa0;: %5.</translation>
+    </message>
+    <message>
+        <source>No apple on the board.</source>
+        <translation>Aucune pomme sur le plateau.</translation>
+    </message>
+    <message>
+        <source>%1 ahead</source>
+        <translation>%1 devant</translation>
+    </message>
+    <message>
+        <source>%1 behind</source>
+        <translation>%1 derrière</translation>
+    </message>
+    <message>
+        <source>%1 to your left</source>
+        <translation>%1 à gauche dans le sens de marche du serpent</translation>
+    </message>
+    <message>
+        <source>%1 to your right</source>
+        <translation>%1 à droite dans le sens de marche du serpent</translation>
+    </message>
+    <message>
+        <source>Apple %1.</source>
+        <translation>Pomme %1.</translation>
+    </message>
+    <message>
+        <source>Apple %1, %2.</source>
+        <translation>Pomme %1, %2.</translation>
+    </message>
 </context>
 <context>
     <name>GameMessages</name>
@@ -216,8 +252,8 @@
         <translation>Écrit par les développeurs de Quibbit. Quibbit est gratuit&#xa0;: vous pouvez le copier et le donner à qui vous voulez, à condition de ne rien faire payer.</translation>
     </message>
     <message>
-        <source>Press P to pause and again to go on. While paused, have your screen reader read the board to hear where the snake and the apple are. With Sound cues checked in the File menu, a short tone on each move comes from the apple&apos;s side as the snake sees it: the left ear for the snake&apos;s left, both ears when the apple is straight ahead; it is higher the nearer the apple is, and rough when the apple is behind you, so turn twice. A low buzz warns of a wall or of your own body ahead, louder the nearer it is; a knock in one ear means that side is blocked too. A click sounds on each turn.</source>
-        <translation>Appuyez sur P pour mettre en pause, et encore pour reprendre. Pendant la pause, faites lire le plateau par votre lecteur d’écran pour savoir où sont le serpent et la pomme. Avec l’option «&#xa0;Indices sonores&#xa0;» cochée dans le menu «&#xa0;Fichier&#xa0;», un son bref à chaque pas vient du côté de la pomme tel que le serpent la voit&#xa0;: l’oreille gauche quand la pomme est à gauche dans le sens de marche du serpent, les deux oreilles quand elle est droit devant&#xa0;; il est plus aigu quand la pomme est plus proche, et rugueux quand elle est derrière vous&#xa0;: tournez alors deux fois. Un bourdonnement grave avertit d’un mur ou de votre propre corps devant, plus fort quand il est plus proche&#xa0;; un coup dans une oreille signale que ce côté est bloqué aussi. Chaque virage fait entendre un clic.</translation>
+        <source>Press P to pause and again to go on. F2 says the apples, lives, score, level and speed; F3 says how far the apple is ahead of the snake and to its left or right; both work while paused. While paused, have your screen reader read the board to hear where the snake and the apple are. With Sound cues checked in the File menu, a short tone on each move comes from the apple&apos;s side as the snake sees it: the left ear for the snake&apos;s left, both ears when the apple is straight ahead; it is higher the nearer the apple is, and rough when the apple is behind you, so turn twice. A low buzz warns of a wall or of your own body ahead, louder the nearer it is; a knock in one ear means that side is blocked too. A click sounds on each turn.</source>
+        <translation>Appuyez sur P pour mettre en pause, et encore pour reprendre. F2 annonce les pommes, les vies, le score, le niveau et la vitesse&#xa0;; F3 annonce à quelle distance la pomme se trouve devant le serpent et à gauche ou à droite dans le sens de marche du serpent&#xa0;; les deux fonctionnent aussi pendant la pause. Pendant la pause, faites lire le plateau par votre lecteur d’écran pour savoir où sont le serpent et la pomme. Avec l’option «&#xa0;Indices sonores&#xa0;» cochée dans le menu «&#xa0;Fichier&#xa0;», un son bref à chaque pas vient du côté de la pomme tel que le serpent la voit&#xa0;: l’oreille gauche quand la pomme est à gauche dans le sens de marche du serpent, les deux oreilles quand elle est droit devant&#xa0;; il est plus aigu quand la pomme est plus proche, et rugueux quand elle est derrière vous&#xa0;: tournez alors deux fois. Un bourdonnement grave avertit d’un mur ou de votre propre corps devant, plus fort quand il est plus proche&#xa0;; un coup dans une oreille signale que ce côté est bloqué aussi. Chaque virage fait entendre un clic.</translation>
     </message>
 </context>
 <context>

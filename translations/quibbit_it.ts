@@ -147,6 +147,42 @@
             <numerusform>Livello %1: %n punti per mela.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Level %1.</source>
+        <translation>Livello %1.</translation>
+    </message>
+    <message>
+        <source>Apples %1, lives %2, score %3, level %4, speed: %5.</source>
+        <translation>Mele %1, vite %2, punti %3, livello %4, velocità: %5.</translation>
+    </message>
+    <message>
+        <source>No apple on the board.</source>
+        <translation>Nessuna mela sul campo.</translation>
+    </message>
+    <message>
+        <source>%1 ahead</source>
+        <translation>%1 davanti</translation>
+    </message>
+    <message>
+        <source>%1 behind</source>
+        <translation>%1 dietro</translation>
+    </message>
+    <message>
+        <source>%1 to your left</source>
+        <translation>%1 a sinistra rispetto alla direzione del serpente</translation>
+    </message>
+    <message>
+        <source>%1 to your right</source>
+        <translation>%1 a destra rispetto alla direzione del serpente</translation>
+    </message>
+    <message>
+        <source>Apple %1.</source>
+        <translation>Mela %1.</translation>
+    </message>
+    <message>
+        <source>Apple %1, %2.</source>
+        <translation>Mela %1, %2.</translation>
+    </message>
 </context>
 <context>
     <name>GameMessages</name>
@@ -216,8 +252,8 @@
         <translation>Scritto dagli sviluppatori di Quibbit. Quibbit è gratuito: puoi copiarlo e regalarlo a chiunque, purché tu non chieda nulla in cambio.</translation>
     </message>
     <message>
-        <source>Press P to pause and again to go on. While paused, have your screen reader read the board to hear where the snake and the apple are. With Sound cues checked in the File menu, a short tone on each move comes from the apple&apos;s side as the snake sees it: the left ear for the snake&apos;s left, both ears when the apple is straight ahead; it is higher the nearer the apple is, and rough when the apple is behind you, so turn twice. A low buzz warns of a wall or of your own body ahead, louder the nearer it is; a knock in one ear means that side is blocked too. A click sounds on each turn.</source>
-        <translation>Premi P per mettere in pausa e di nuovo per continuare. Durante la pausa, fai leggere il campo al tuo lettore di schermo per sapere dove sono il serpente e la mela. Con la voce «Indicazioni sonore» attiva nel menu «File», a ogni passo un breve suono arriva dal lato della mela come la vede il serpente: l&apos;orecchio sinistro quando la mela è a sinistra rispetto alla direzione del serpente, entrambe le orecchie quando la mela è proprio davanti; è più acuto quanto più la mela è vicina, e ruvido quando la mela è dietro di te, quindi gira due volte. Un ronzio grave avverte di un muro o del tuo stesso corpo davanti, più forte quanto più è vicino; un colpo in un orecchio vuol dire che anche quel lato è bloccato. A ogni svolta si sente un clic.</translation>
+        <source>Press P to pause and again to go on. F2 says the apples, lives, score, level and speed; F3 says how far the apple is ahead of the snake and to its left or right; both work while paused. While paused, have your screen reader read the board to hear where the snake and the apple are. With Sound cues checked in the File menu, a short tone on each move comes from the apple&apos;s side as the snake sees it: the left ear for the snake&apos;s left, both ears when the apple is straight ahead; it is higher the nearer the apple is, and rough when the apple is behind you, so turn twice. A low buzz warns of a wall or of your own body ahead, louder the nearer it is; a knock in one ear means that side is blocked too. A click sounds on each turn.</source>
+        <translation>Premi P per mettere in pausa e di nuovo per continuare. F2 dice le mele, le vite, i punti, il livello e la velocità; F3 dice quanto è lontana la mela davanti al serpente e a sinistra o a destra rispetto alla direzione del serpente; entrambi funzionano anche durante la pausa. Durante la pausa, fai leggere il campo al tuo lettore di schermo per sapere dove sono il serpente e la mela. Con la voce «Indicazioni sonore» attiva nel menu «File», a ogni passo un breve suono arriva dal lato della mela come la vede il serpente: l&apos;orecchio sinistro quando la mela è a sinistra rispetto alla direzione del serpente, entrambe le orecchie quando la mela è proprio davanti; è più acuto quanto più la mela è vicina, e ruvido quando la mela è dietro di te, quindi gira due volte. Un ronzio grave avverte di un muro o del tuo stesso corpo davanti, più forte quanto più è vicino; un colpo in un orecchio vuol dire che anche quel lato è bloccato. A ogni svolta si sente un clic.</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,42 @@
             <numerusform>Poziom %1: %n punktów za jabłko.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Level %1.</source>
+        <translation>Poziom %1.</translation>
+    </message>
+    <message>
+        <source>Apples %1, lives %2, score %3, level %4, speed: %5.</source>
+        <translation>Jabłka %1, życia %2, wynik %3, poziom %4, prędkość: %5.</translation>
+    </message>
+    <message>
+        <source>No apple on the board.</source>
+        <translation>Na planszy nie ma jabłka.</translation>
+    </message>
+    <message>
+        <source>%1 ahead</source>
+        <translation>%1 z przodu</translation>
+    </message>
+    <message>
+        <source>%1 behind</source>
+        <translation>%1 z tyłu</translation>
+    </message>
+    <message>
+        <source>%1 to your left</source>
+        <translation>%1 po lewej stronie w kierunku ruchu węża</translation>
+    </message>
+    <message>
+        <source>%1 to your right</source>
+        <translation>%1 po prawej stronie w kierunku ruchu węża</translation>
+    </message>
+    <message>
+        <source>Apple %1.</source>
+        <translation>Jabłko %1.</translation>
+    </message>
+    <message>
+        <source>Apple %1, %2.</source>
+        <translation>Jabłko %1, %2.</translation>
+    </message>
 </context>
 <context>
     <name>GameMessages</name>
@@ -224,8 +260,8 @@
         <translation>Napisany przez twórców Quibbita. Quibbit jest darmowy: możesz go kopiować i dawać każdemu, o ile nie bierzesz za to pieniędzy.</translation>
     </message>
     <message>
-        <source>Press P to pause and again to go on. While paused, have your screen reader read the board to hear where the snake and the apple are. With Sound cues checked in the File menu, a short tone on each move comes from the apple&apos;s side as the snake sees it: the left ear for the snake&apos;s left, both ears when the apple is straight ahead; it is higher the nearer the apple is, and rough when the apple is behind you, so turn twice. A low buzz warns of a wall or of your own body ahead, louder the nearer it is; a knock in one ear means that side is blocked too. A click sounds on each turn.</source>
-        <translation>Naciśnij P, aby wstrzymać grę, i jeszcze raz, aby grać dalej. Podczas wstrzymania poproś czytnik ekranu o odczytanie planszy, aby usłyszeć, gdzie są wąż i jabłko. Gdy w menu „Plik” zaznaczona jest opcja „Wskazówki dźwiękowe”, przy każdym ruchu krótki dźwięk dochodzi od strony jabłka, tak jak widzi je wąż: z lewego ucha, gdy jabłko jest po lewej stronie w kierunku ruchu węża, z obu uszu, gdy jabłko jest na wprost; jest tym wyższy, im bliżej jest jabłko, i chrapliwy, gdy jabłko jest za tobą, więc skręć dwa razy. Niskie brzęczenie ostrzega przed ścianą lub własnym ciałem na wprost i jest tym głośniejsze, im bliżej jest przeszkoda; stuknięcie w jednym uchu oznacza, że ta strona też jest zablokowana. Każdy skręt słychać jako kliknięcie.</translation>
+        <source>Press P to pause and again to go on. F2 says the apples, lives, score, level and speed; F3 says how far the apple is ahead of the snake and to its left or right; both work while paused. While paused, have your screen reader read the board to hear where the snake and the apple are. With Sound cues checked in the File menu, a short tone on each move comes from the apple&apos;s side as the snake sees it: the left ear for the snake&apos;s left, both ears when the apple is straight ahead; it is higher the nearer the apple is, and rough when the apple is behind you, so turn twice. A low buzz warns of a wall or of your own body ahead, louder the nearer it is; a knock in one ear means that side is blocked too. A click sounds on each turn.</source>
+        <translation>Naciśnij P, aby wstrzymać grę, i jeszcze raz, aby grać dalej. F2 podaje jabłka, życia, wynik, poziom i prędkość; F3 podaje, jak daleko jest jabłko przed wężem i po lewej lub po prawej stronie w kierunku ruchu węża; oba klawisze działają także podczas wstrzymania. Podczas wstrzymania poproś czytnik ekranu o odczytanie planszy, aby usłyszeć, gdzie są wąż i jabłko. Gdy w menu „Plik” zaznaczona jest opcja „Wskazówki dźwiękowe”, przy każdym ruchu krótki dźwięk dochodzi od strony jabłka, tak jak widzi je wąż: z lewego ucha, gdy jabłko jest po lewej stronie w kierunku ruchu węża, z obu uszu, gdy jabłko jest na wprost; jest tym wyższy, im bliżej jest jabłko, i chrapliwy, gdy jabłko jest za tobą, więc skręć dwa razy. Niskie brzęczenie ostrzega przed ścianą lub własnym ciałem na wprost i jest tym głośniejsze, im bliżej jest przeszkoda; stuknięcie w jednym uchu oznacza, że ta strona też jest zablokowana. Każdy skręt słychać jako kliknięcie.</translation>
     </message>
 </context>
 <context>

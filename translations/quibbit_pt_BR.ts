@@ -147,6 +147,42 @@
             <numerusform>Nível %1: %n pontos por maçã.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Level %1.</source>
+        <translation>Nível %1.</translation>
+    </message>
+    <message>
+        <source>Apples %1, lives %2, score %3, level %4, speed: %5.</source>
+        <translation>Maçãs %1, vidas %2, pontos %3, nível %4, velocidade: %5.</translation>
+    </message>
+    <message>
+        <source>No apple on the board.</source>
+        <translation>Nenhuma maçã no tabuleiro.</translation>
+    </message>
+    <message>
+        <source>%1 ahead</source>
+        <translation>%1 à frente</translation>
+    </message>
+    <message>
+        <source>%1 behind</source>
+        <translation>%1 atrás</translation>
+    </message>
+    <message>
+        <source>%1 to your left</source>
+        <translation>%1 à esquerda em relação à direção da cobra</translation>
+    </message>
+    <message>
+        <source>%1 to your right</source>
+        <translation>%1 à direita em relação à direção da cobra</translation>
+    </message>
+    <message>
+        <source>Apple %1.</source>
+        <translation>Maçã %1.</translation>
+    </message>
+    <message>
+        <source>Apple %1, %2.</source>
+        <translation>Maçã %1, %2.</translation>
+    </message>
 </context>
 <context>
     <name>GameMessages</name>
@@ -216,8 +252,8 @@
         <translation>Escrito pelos desenvolvedores do Quibbit. O Quibbit é gratuito: você pode copiar e dar para qualquer pessoa, desde que não cobre nada por ele.</translation>
     </message>
     <message>
-        <source>Press P to pause and again to go on. While paused, have your screen reader read the board to hear where the snake and the apple are. With Sound cues checked in the File menu, a short tone on each move comes from the apple&apos;s side as the snake sees it: the left ear for the snake&apos;s left, both ears when the apple is straight ahead; it is higher the nearer the apple is, and rough when the apple is behind you, so turn twice. A low buzz warns of a wall or of your own body ahead, louder the nearer it is; a knock in one ear means that side is blocked too. A click sounds on each turn.</source>
-        <translation>Pressione P para pausar e de novo para continuar. Durante a pausa, peça ao seu leitor de tela que leia o tabuleiro para saber onde estão a cobra e a maçã. Com a opção “Dicas sonoras” marcada no menu “Arquivo”, um som curto a cada movimento vem do lado da maçã como a cobra a vê: o ouvido esquerdo quando a maçã está à esquerda em relação à direção da cobra, os dois ouvidos quando a maçã está bem à frente; ele é mais agudo quanto mais perto a maçã está, e áspero quando a maçã está atrás de você, então vire duas vezes. Um zumbido grave avisa de uma parede ou do seu próprio corpo à frente, mais alto quanto mais perto; uma batida em um ouvido quer dizer que aquele lado também está bloqueado. Cada curva soa com um clique.</translation>
+        <source>Press P to pause and again to go on. F2 says the apples, lives, score, level and speed; F3 says how far the apple is ahead of the snake and to its left or right; both work while paused. While paused, have your screen reader read the board to hear where the snake and the apple are. With Sound cues checked in the File menu, a short tone on each move comes from the apple&apos;s side as the snake sees it: the left ear for the snake&apos;s left, both ears when the apple is straight ahead; it is higher the nearer the apple is, and rough when the apple is behind you, so turn twice. A low buzz warns of a wall or of your own body ahead, louder the nearer it is; a knock in one ear means that side is blocked too. A click sounds on each turn.</source>
+        <translation>Pressione P para pausar e de novo para continuar. F2 diz as maçãs, as vidas, os pontos, o nível e a velocidade; F3 diz a que distância a maçã está à frente da cobra e à esquerda ou à direita em relação à direção da cobra; as duas funcionam também durante a pausa. Durante a pausa, peça ao seu leitor de tela que leia o tabuleiro para saber onde estão a cobra e a maçã. Com a opção “Dicas sonoras” marcada no menu “Arquivo”, um som curto a cada movimento vem do lado da maçã como a cobra a vê: o ouvido esquerdo quando a maçã está à esquerda em relação à direção da cobra, os dois ouvidos quando a maçã está bem à frente; ele é mais agudo quanto mais perto a maçã está, e áspero quando a maçã está atrás de você, então vire duas vezes. Um zumbido grave avisa de uma parede ou do seu próprio corpo à frente, mais alto quanto mais perto; uma batida em um ouvido quer dizer que aquele lado também está bloqueado. Cada curva soa com um clique.</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,42 @@
             <numerusform>Уровень %1: %n очков за яблоко.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Level %1.</source>
+        <translation>Уровень %1.</translation>
+    </message>
+    <message>
+        <source>Apples %1, lives %2, score %3, level %4, speed: %5.</source>
+        <translation>Яблоки: %1, жизни: %2, очки: %3, уровень: %4, скорость: %5.</translation>
+    </message>
+    <message>
+        <source>No apple on the board.</source>
+        <translation>На поле нет яблока.</translation>
+    </message>
+    <message>
+        <source>%1 ahead</source>
+        <translation>%1 впереди</translation>
+    </message>
+    <message>
+        <source>%1 behind</source>
+        <translation>%1 позади</translation>
+    </message>
+    <message>
+        <source>%1 to your left</source>
+        <translation>%1 слева по ходу змейки</translation>
+    </message>
+    <message>
+        <source>%1 to your right</source>
+        <translation>%1 справа по ходу змейки</translation>
+    </message>
+    <message>
+        <source>Apple %1.</source>
+        <translation>Яблоко: %1.</translation>
+    </message>
+    <message>
+        <source>Apple %1, %2.</source>
+        <translation>Яблоко: %1, %2.</translation>
+    </message>
 </context>
 <context>
     <name>GameMessages</name>
@@ -224,8 +260,8 @@
         <translation>Написано разработчиками Quibbit. Quibbit бесплатен: его можно копировать и дарить кому угодно, если не брать за это денег.</translation>
     </message>
     <message>
-        <source>Press P to pause and again to go on. While paused, have your screen reader read the board to hear where the snake and the apple are. With Sound cues checked in the File menu, a short tone on each move comes from the apple&apos;s side as the snake sees it: the left ear for the snake&apos;s left, both ears when the apple is straight ahead; it is higher the nearer the apple is, and rough when the apple is behind you, so turn twice. A low buzz warns of a wall or of your own body ahead, louder the nearer it is; a knock in one ear means that side is blocked too. A click sounds on each turn.</source>
-        <translation>Нажмите P, чтобы поставить игру на паузу, и ещё раз, чтобы продолжить. Во время паузы попросите программу экранного доступа прочитать поле, чтобы узнать, где змейка и яблоко. Когда в меню «Файл» включены «Звуковые подсказки», на каждом шаге короткий звук идёт со стороны яблока, как его видит змейка: в левом ухе — когда яблоко слева по ходу змейки, в обоих ушах — когда яблоко прямо впереди; он тем выше, чем ближе яблоко, и звучит грубо, когда яблоко позади, — тогда поверните дважды. Низкое жужжание предупреждает о стене или о собственном теле впереди и звучит тем громче, чем они ближе; стук в одном ухе значит, что и эта сторона занята. Каждый поворот отмечается щелчком.</translation>
+        <source>Press P to pause and again to go on. F2 says the apples, lives, score, level and speed; F3 says how far the apple is ahead of the snake and to its left or right; both work while paused. While paused, have your screen reader read the board to hear where the snake and the apple are. With Sound cues checked in the File menu, a short tone on each move comes from the apple&apos;s side as the snake sees it: the left ear for the snake&apos;s left, both ears when the apple is straight ahead; it is higher the nearer the apple is, and rough when the apple is behind you, so turn twice. A low buzz warns of a wall or of your own body ahead, louder the nearer it is; a knock in one ear means that side is blocked too. A click sounds on each turn.</source>
+        <translation>Нажмите P, чтобы поставить игру на паузу, и ещё раз, чтобы продолжить. F2 называет яблоки, жизни, очки, уровень и скорость; F3 — насколько яблоко впереди змейки и слева или справа по ходу змейки; обе клавиши работают и во время паузы. Во время паузы попросите программу экранного доступа прочитать поле, чтобы узнать, где змейка и яблоко. Когда в меню «Файл» включены «Звуковые подсказки», на каждом шаге короткий звук идёт со стороны яблока, как его видит змейка: в левом ухе — когда яблоко слева по ходу змейки, в обоих ушах — когда яблоко прямо впереди; он тем выше, чем ближе яблоко, и звучит грубо, когда яблоко позади, — тогда поверните дважды. Низкое жужжание предупреждает о стене или о собственном теле впереди и звучит тем громче, чем они ближе; стук в одном ухе значит, что и эта сторона занята. Каждый поворот отмечается щелчком.</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,12 @@
 """Plays the game by keyboard with Orca listening and checks what Orca said.
 
-Usage: orca-client.py MAIN_WINDOW SPOKEN_FILE ORCA_DEBUG_LOG TIMED_FILE
+Usage: orca-client.py MAIN_WINDOW SPOKEN_FILE ORCA_DEBUG_LOG TIMED_FILE GAME_LOG
 
 SPOKEN_FILE gets one line for each piece of speech speech-dispatcher synthesized; Orca's debug
 log shows which event made Orca speak. While the file "speaking" beside TIMED_FILE exists, each
 utterance takes a voice's time and TIMED_FILE tells when it started and whether it ended or was
-cut short. The board's description, read over AT-SPI as Orca reads it, steers the snake to the
+cut short. GAME_LOG holds the game's own log of each notice it offered and each box it opened,
+with the time, which every delay is measured from. The board's description, read over AT-SPI as Orca reads it, steers the snake to the
 apples, by arrows as a player does, or a few cells at a time, pausing between moves.
 """
 
@@ -17,7 +18,7 @@ import time
 
 import pyatspi
 
-main_window, spoken_path, orca_log_path, timed_path = sys.argv[1:5]
+main_window, spoken_path, orca_log_path, timed_path, game_log_path = sys.argv[1:6]
 speaking_flag = os.path.join(os.path.dirname(timed_path), "speaking")
 
 STEP = 0.25  # the designed timer interval, in seconds
@@ -30,6 +31,12 @@ DESCRIPTION = re.compile(
 WALL_PROMPT = "Those walls are hard. Maybe you shouldn't run into them anymore."
 BITE_PROMPT = "Biting yourself can really, really hurt."
 GAME_OVER_PROMPT = "At least you got"
+# What the game's notifications say, each piece as speech-dispatcher gets it.
+NOTICE = re.compile(r"^notification\.?$|Apples \d+, score|Level \d+|New game:|^Paused\.$|Going on\.")
+ALERT = re.compile(r"Splat!|Chomp!|Game Over")
+# What F2 and F3 say.
+ASKED = {"F2": r"Apples \d+, lives \d+, score \d+, level \d+, speed: Slow\.",
+         "F3": r"Apple (\d+ (ahead|behind)(, )?)?(\d+ to your (left|right))?\."}
 TURNS = {  # heading -> (after a left turn, after a right turn), the snake's own left and right
     "down": ("right", "left"),
     "left": ("down", "up"),
@@ -108,6 +115,77 @@ def starts(pattern, since_ms):
     """When each utterance matching pattern started, from since_ms on."""
     return [at for kind, at, text in timed_records()
             if kind == "start" and at >= since_ms and re.search(pattern, text)]
+
+
+def load_factor():
+    """How many times over the cores are asked for: delays are allowed to grow that much."""
+    return max(1.0, os.getloadavg()[0] / (os.cpu_count() or 1))
+
+
+def news_log():
+    """(kind, milliseconds, text) for each notice the game offered ("offered") and each box it
+    opened ("opens") and closed ("closes"), from its own log."""
+    entries = []
+    with open(game_log_path, encoding="utf-8", errors="replace") as game_log:
+        for line in game_log:
+            match = re.match(r"quibbit\.news: (\d+) (offered '(.*)' \(|box (opens|closes))", line)
+            if match:
+                at, _, text, box = match.groups()
+                entries.append((box or "offered", int(at), text or ""))
+    return entries
+
+
+def tally():
+    """The game's own count of the notices said, dropped, cut and withdrawn, as last logged."""
+    with open(game_log_path, encoding="utf-8", errors="replace") as game_log:
+        counts = re.findall(r"\(said (\d+), dropped (\d+), cut (\d+), box waits (\d+)\)",
+                            game_log.read())
+    return dict(zip(("said", "dropped", "cut", "box waits"), map(int, counts[-1]))) \
+        if counts else {}
+
+
+def boxes(since_ms):
+    """(opened, closed or None) for each box the game opened from since_ms on."""
+    found = []
+    for kind, at, _ in news_log():
+        if kind == "opens" and at >= since_ms:
+            found.append([at, None])
+        elif kind == "closes" and found and found[-1][1] is None:
+            found[-1][1] = at
+    return found
+
+
+def check_nothing_over_a_box(since_ms):
+    """No notice offered while a box was up; its alert spoken before any notice, and a notice
+    being spoken as it opened cut short rather than heard out over it."""
+    spans = boxes(since_ms)
+    for kind, at, text in news_log():
+        if kind == "offered" and any(opened < at < (closed or at + 1) for opened, closed in spans):
+            fail(f"expected no notice while a box was up: {text!r} at {at}, boxes {spans}")
+    records = timed_records()
+    heard_first = 0
+    for opened, _ in spans:
+        alert = next((at for kind, at, text in records
+                      if kind == "start" and at >= opened and ALERT.search(text)), None)
+        if alert is None:
+            continue
+        before = [text for kind, at, text in records
+                  if kind == "start" and opened <= at < alert and NOTICE.search(text)]
+        if before:
+            fail(f"expected the box's alert first: {before!r} began after the box opened")
+        heard_first += 1
+        # The box waits a moment for a notice it takes back; one that Orca had begun is cut.
+        margin = 400 * load_factor()
+        # One utterance at a time: each start is followed by its end, unless it was cut.
+        for index, (kind, start, text) in enumerate(records):
+            if kind != "start" or start >= opened or not NOTICE.search(text):
+                continue
+            following = records[index + 1] if index + 1 < len(records) else None
+            end = following[1] if following and following[0] == "end" else None
+            if end is not None and end > opened + margin:
+                fail(f"expected {text!r}, begun {opened - start} ms before the box, cut short: "
+                     f"it went on {end - opened} ms into it")
+    return len(spans), heard_first
 
 
 def xdotool(*arguments):
@@ -193,11 +271,19 @@ def hold_still():
     wait_for("the game to pause", lambda: description().startswith("Paused. ") or box_open(), 5)
 
 
+def hear_the_box():
+    """While speech takes its time, waits for the box's alert to begin before it is closed."""
+    if os.path.exists(speaking_flag):
+        seen = now_ms()
+        wait_for("the box's alert", lambda: starts(ALERT.pattern, seen - 2000), 15)
+
+
 def settle():
     """Closes any crash box and holds the game still."""
     deadline = time.monotonic() + 20
     while time.monotonic() < deadline:
         if box_open():
+            hear_the_box()
             key("Return")
             time.sleep(0.7)
         elif description().startswith("Paused. "):
@@ -229,9 +315,21 @@ said = starts(r"Paused\.", paused_ms)
 begun = max([at for kind, at, text in timed_records()
              if kind == "start" and text.strip() == "notification." and at <= said[0]],
             default=said[0])
-if begun - paused_ms > 1000:
-    fail(f"expected 'Paused.' within a second of P after New Game: {begun - paused_ms} ms")
-print(f"    the pause's notification began {begun - paused_ms} ms after P")
+offered = [at for kind, at, text in news_log() if kind == "offered" and text == "Paused."
+           and at >= paused_ms]
+if not offered:
+    fail("expected the game to log its offer of 'Paused.'")
+# Measured where each delay happens: the game's answer to P, and Orca's to the game; a loaded
+# machine slows both, so each may take as many times a second as the cores are asked for over.
+bound = 1000 * load_factor()
+if offered[0] - paused_ms > bound:
+    fail(f"expected the game to offer 'Paused.' at once after P: {offered[0] - paused_ms} ms, "
+         f"bound {bound:.0f} ms at load {os.getloadavg()[0]:.1f}")
+if begun - offered[0] > bound:
+    fail(f"expected Orca to begin 'Paused.' within {bound:.0f} ms of the game's offer: "
+         f"{begun - offered[0]} ms at load {os.getloadavg()[0]:.1f}")
+print(f"    P to the game's offer of 'Paused.' {offered[0] - paused_ms} ms, the offer to Orca's "
+      f"speech {begun - offered[0]} ms (load {os.getloadavg()[0]:.1f})")
 time.sleep(1)
 key("ctrl+n")
 time.sleep(0.6)
@@ -264,16 +362,55 @@ def wanted_heading(heading, column, row, apple_column, apple_row):
     return heading if along == heading else across
 
 
+def room_ahead(heading, column, row, *_):
+    """The cells between the head and the wall it heads for."""
+    return {"right": LAST_COLUMN - column, "left": column - 1,
+            "down": LAST_ROW - row, "up": row - 1}[heading]
+
+
+def ask(name):
+    """Presses F2 or F3 and presses nothing more until what it says is heard whole or cut by
+    something other than a key: a box. True if heard whole."""
+    pressed = now_ms()
+    key(name)
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        if any(kind == "end" and at >= pressed and re.search(ASKED[name], text)
+               for kind, at, text in timed_records()):
+            return True
+        if box_open():
+            return False
+        time.sleep(0.05)
+    return False
+
+
 mark = len(spoken())
 steering_ms = now_ms()
 first_apples = apples()
 eaten = set()
 turns = 0
+asked = {name: [0, 0] for name in ASKED}  # pressed, heard whole
 key("p")  # going on
 deadline = time.monotonic() + STEERING_SECONDS
 last_turn = 0.0
-while time.monotonic() < deadline and counter("Lives") > 1:
+
+
+def steering_on():
+    """For STEERING_SECONDS, and on until each key has been heard whole once, 40 s at most."""
+    heard_all = all(heard for _, heard in asked.values())
+    return time.monotonic() < (deadline if heard_all else deadline + 40)
+
+
+while steering_on():
+    if counter("Lives") <= 1:
+        if all(heard for _, heard in asked.values()):
+            break
+        key("ctrl+n")  # a life to spare for the asking
+        time.sleep(0.5)
+        continue
     if box_open():
+        # Return only once the alert has begun: the box must be heard before anything else.
+        hear_the_box()
         key("Return")
         time.sleep(0.5)
         continue
@@ -290,6 +427,17 @@ while time.monotonic() < deadline and counter("Lives") > 1:
         key("Right" if wanted == TURNS[heading][1] else "Left")
         turns += 1
         last_turn = time.monotonic()
+    elif time.monotonic() - last_turn < 0.6:
+        # Right after a turn, while the snake has room to run as the answer is spoken: about
+        # 4 s for F2 and 3 s for F3 with this voice, a cell every 0.17 s.
+        name = min(ASKED, key=lambda asking: asked[asking][1])
+        if room_ahead(*state) >= (30 if name == "F2" else 22):
+            asked[name][0] += 1
+            asking_since = time.monotonic()
+            asked[name][1] += ask(name)
+            # The steering's own time is what it was before the asking.
+            deadline += time.monotonic() - asking_since
+            last_turn = 0.0
     time.sleep(0.02)
 settle()
 time.sleep(5)  # time for news cut short to be said again
@@ -299,9 +447,17 @@ whole = [count for count, pattern in news.items()
          if any(kind == "end" and re.search(pattern, text) for kind, _, text in records)]
 begun = [count for count, pattern in news.items()
          if any(kind == "start" and re.search(pattern, text) for kind, _, text in records)]
-print(f"    steering at Slow for {STEERING_SECONDS} s with {turns} turns: {len(news)} counter news, "
+print(f"    steering at Slow with {turns} turns: {len(news)} counter news, "
       f"{len(whole)} heard whole, {len(begun) - len(whole)} only cut short, "
       f"{len(news) - len(begun)} never begun")
+for name, (pressed, heard) in asked.items():
+    print(f"    {name} pressed right after a turn {pressed} times, heard whole {heard} times")
+    if not heard:
+        fail(f"expected {name} heard whole when pressed after steering: {pressed} tries")
+opened, heard_first = check_nothing_over_a_box(steering_ms)
+print(f"    {opened} boxes while steering, no notice offered over any, the alert first in "
+      f"{heard_first}")
+print(f"    the game's notices so far: {tally()}")
 # Orca stops speaking at every key press, and one piece of news takes this voice about 2.6 s
 # with its role word, while this player turns every 2 s or so: news has to come right after a
 # key to be heard whole. Between runs a third to a half is heard whole; what holds every time is
@@ -352,6 +508,8 @@ step("apples eaten", mark)
 # --- A crash while the File menu is open: said once, then the focus is back on the board ---
 settle()
 mark = len(spoken())
+speak_in_time(True)
+crash_ms = now_ms()
 key("p")
 key("alt+f")
 wait_for("a crash box", box_open, 30)
@@ -371,6 +529,10 @@ wait_for("the board to hold the focus",
          lambda: board.getState().contains(pyatspi.STATE_FOCUSED), 10)
 if "menu bar" in said_since(mark):
     fail(f"expected the focus on the board, not the menu bar: {said_since(mark)!r}")
+opened, heard_first = check_nothing_over_a_box(crash_ms)
+if not heard_first:
+    fail("expected the crash box's alert to be spoken")
+speak_in_time(False)
 step("Return closes the box", mark)
 
 # --- Pause and go on ----------------------------------------------------------------------
@@ -439,3 +601,7 @@ braille = re.search(r"SPEECH OUTPUT: 'Apples \d+, score \d+\.'.*?BRAILLE LINE:  
 if braille is None or not re.fullmatch(r"Apples \d+, score \d+\.", braille.group(1)):
     fail(f"expected the news on the braille line: {braille and braille.group(1)!r}")
 print(f"Orca's braille line for the news: {braille.group(1)!r}")
+
+# --- The whole game: no notice over any box ------------------------------------------------
+opened, _ = check_nothing_over_a_box(0)
+print(f"{opened} boxes in all, no notice offered while one was up; the game's notices: {tally()}")

@@ -171,11 +171,12 @@ if [[ -n ${QUIBBIT_ORCA_LOCALES:-} ]]; then
         "$(($(now_ms) - start_ms)) ms"
     exit 0
 fi
-run_game "$game"
+# The game logs each notice it offers, keeps, drops or takes back for a box, with the time.
+run_game env QT_LOGGING_RULES="quibbit.news.info=true" "$game"
 
 status=0
 "$python" "$(dirname "${BASH_SOURCE[0]}")/orca-client.py" "$window" "$spoken" "$orca_log" "$timed" \
-    >"$work/client.log" 2>&1 || status=$?
+    "$work/game.log" >"$work/client.log" 2>&1 || status=$?
 cat "$work/client.log"
 ((status == 0)) || fail "expected Orca to say what the player needs (status $status)"
 

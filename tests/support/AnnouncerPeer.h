@@ -4,13 +4,11 @@
 
 namespace quibbit {
 
-// Hands an announcer a text as if assistive technology listened, which it never does on the
+// Offers an announcer a topic as if assistive technology listened, which it never does on the
 // platform the widget tests run on.
 class AnnouncerPeer {
 public:
-    static void Offer(Announcer& announcer, const std::string& text, AnnouncementTopic topic) {
-        announcer.Offer(text, topic);
-    }
+    static void Offer(Announcer& announcer, AnnouncementTopic topic) { announcer.Offer(topic); }
 };
 
 } // namespace quibbit

@@ -33,6 +33,9 @@ std::vector<QPointer<QAction>> TurnItemsOff(QWidget* parent) {
 void QtMessageBox::ShowMessage(const std::string& prompt, const std::string& title) {
     const std::vector<QPointer<QAction>> turnedOff = TurnItemsOff(Parent);
     Shown = true;
+    if (Opening) {
+        Opening();
+    }
     {
         QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
                         QString::fromStdString(prompt), QMessageBox::Ok, Parent);
@@ -46,6 +49,9 @@ void QtMessageBox::ShowMessage(const std::string& prompt, const std::string& tit
         box.exec();
     }
     Shown = false;
+    if (Closed) {
+        Closed();
+    }
     for (const QPointer<QAction>& item : turnedOff) {
         if (item != nullptr) {
             item->setEnabled(true);

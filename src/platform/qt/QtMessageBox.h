@@ -2,6 +2,9 @@
 
 #include "platform/MessageBox.h"
 
+#include <functional>
+#include <utility>
+
 class QWidget;
 
 namespace quibbit {
@@ -14,6 +17,12 @@ public:
 
     void ShowMessage(const std::string& prompt, const std::string& title) override;
 
+    // Told just before each box appears, and once it has gone.
+    void WatchBoxes(std::function<void()> opening, std::function<void()> closed) {
+        Opening = std::move(opening);
+        Closed = std::move(closed);
+    }
+
     // From the call to its return, the time when events reaching the box's own loop must not
     // act on the parent, the moments after the box is closed included.
     bool Showing() const { return Shown; }
@@ -21,6 +30,8 @@ public:
 private:
     QWidget* Parent;
     bool Shown = false;
+    std::function<void()> Opening;
+    std::function<void()> Closed;
 };
 
 } // namespace quibbit

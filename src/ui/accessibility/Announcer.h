@@ -17,17 +17,25 @@ namespace quibbit {
 // show on a braille display and keep in their list of notifications. Screen readers speak a
 // notification wherever it shows, without moving the focus or cutting short what they are saying.
 // Paced so that the texts never pile up nor get cut short by the player's keys, and held back while
-// a message box is open so that nothing is said over it. Does nothing while no assistive technology
-// listens.
+// a message box is open so that nothing is said over it. Each text is made from the game as it
+// is when it is offered, by the reader the window gives. Does nothing while no assistive
+// technology listens. What becomes of each notice is logged under quibbit.news, at info level.
 class Announcer : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Announcer(QWidget* parent);
+    Announcer(QWidget* parent, AnnouncementPacer::NoticeReader read);
 
-    void Announce(const std::string& text, AnnouncementTopic topic);
-    // Forgets every text still waiting: none of them holds after a new game.
+    void Announce(AnnouncementTopic topic);
+    // Forgets every topic still waiting: none of them holds after a new game.
     void DropWaiting();
+    // The player turned the snake, or tried to.
+    void Steered();
+    // A message box is about to open: it waits until what may still be being said has been
+    // heard, since readers queue the box's alert behind it, and nothing is said while it is up.
+    void BoxOpening();
+    // The box has closed: what it held back follows the focus.
+    void BoxClosed();
 
     // The interface factory, which the constructor installs.
     static QAccessibleInterface* Create(const QString& key, QObject* object);
@@ -39,8 +47,9 @@ protected:
 private:
     friend class AnnouncerPeer;
 
-    void Offer(const std::string& text, AnnouncementTopic topic);
+    void Offer(AnnouncementTopic topic);
     void SayDue();
+    bool Held() const;
     // Sets the timer afresh for the next kept text, if any.
     void WaitForNext();
     void Say(const std::string& text);
@@ -49,6 +58,9 @@ private:
     AnnouncementPacer Pacer;
     QElapsedTimer Clock;
     QTimer Waiting;
+    bool BoxUp = false;
+    // While a text is being set, when reads of it are the bridge's own.
+    bool Saying = false;
 };
 
 } // namespace quibbit

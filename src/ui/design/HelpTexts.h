@@ -42,7 +42,9 @@ inline std::string Instructions(const Translator& lookUp = KeepEnglish) {
 // Read after the shown passages, for a player who listens rather than looks.
 constexpr const char* ListeningPassage = QT_TRANSLATE_NOOP(
     "HelpTexts",
-    "Press P to pause and again to go on. While paused, have your screen reader read the board "
+    "Press P to pause and again to go on. F2 says the apples, lives, score, level and speed; F3 "
+    "says how far the apple is ahead of the snake and to its left or right; both work while "
+    "paused. While paused, have your screen reader read the board "
     "to hear where the snake and the apple are. With Sound cues checked in the File menu, a short "
     "tone on each move comes from the apple's side as the snake sees it: the left ear for the "
     "snake's left, both ears when the apple is straight ahead; it is higher the nearer the apple "

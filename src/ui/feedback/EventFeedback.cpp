@@ -4,17 +4,6 @@
 
 namespace quibbit {
 
-namespace {
-
-std::optional<News> Tell(std::string text, AnnouncementTopic topic) {
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    return News{std::move(text), topic};
-}
-
-} // namespace
-
 EventFeedback::EventFeedback(Translator lookUp) : LookUp(std::move(lookUp)) {}
 
 TickMoment EventFeedback::BeforeTick(const GameState& state, bool listening,
@@ -37,32 +26,45 @@ Aftermath EventFeedback::AfterTick(const TickMoment& before, const GameState& af
         aftermath.Sounds = Cues.AfterTick(*before.State, after, intervalMs, running);
     }
     if (before.Counters.has_value()) {
-        aftermath.Told =
-            Tell(TickNews(*before.Counters, readCounters(), LookUp), AnnouncementTopic::Counters);
+        aftermath.Told = TickTopic(*before.Counters, readCounters());
     }
     return aftermath;
 }
 
 Aftermath EventFeedback::AfterSteer(std::int16_t before, std::int16_t after) const {
-    return {Cues.AfterSteer(before, after), std::nullopt};
+    Aftermath aftermath;
+    aftermath.Sounds = Cues.AfterSteer(before, after);
+    aftermath.Turned = before != after;
+    return aftermath;
 }
 
 Aftermath EventFeedback::ForLifeLoss(const LifeLoss& loss) const {
     return {Cues.ForLifeLoss(loss), std::nullopt};
 }
 
-Aftermath EventFeedback::AfterNewGame(const CounterReading& after) {
+Aftermath EventFeedback::AfterNewGame() {
     Cues.Restart();
     Aftermath aftermath;
-    aftermath.Told = Tell(NewGameNews(after, LookUp), AnnouncementTopic::NewGame);
+    aftermath.Told = AnnouncementTopic::NewGame;
     aftermath.DropsWaitingNews = true;
     return aftermath;
 }
 
-Aftermath EventFeedback::AfterPause(bool paused) const {
+Aftermath EventFeedback::AfterPause() const {
     Aftermath aftermath;
-    aftermath.Told = Tell(PauseNews(paused, LookUp), AnnouncementTopic::Pause);
+    aftermath.Told = AnnouncementTopic::Pause;
     return aftermath;
+}
+
+Aftermath EventFeedback::Asked(AnnouncementTopic topic) const {
+    Aftermath aftermath;
+    aftermath.Told = topic;
+    return aftermath;
+}
+
+std::string EventFeedback::Notice(AnnouncementTopic topic, const NewsState& now,
+                                  bool steering) const {
+    return NoticeText(topic, now, steering, LookUp);
 }
 
 } // namespace quibbit

@@ -16,20 +16,15 @@
 
 namespace quibbit {
 
-// A sentence for a screen reader to say away from the focus, and what it is about.
-struct News {
-    std::string Text;
-    AnnouncementTopic Topic = AnnouncementTopic::Counters;
-
-    bool operator==(const News&) const = default;
-};
-
 // What follows an event for the player beyond the board: the sounds to play, and the news.
 struct Aftermath {
     std::vector<SoundCue> Sounds;
-    std::optional<News> Told;
+    // What there is news of: its text is made when it is offered, from the game as it is then.
+    std::optional<AnnouncementTopic> Told;
     // Set when what is waiting to be said no longer holds.
     bool DropsWaitingNews = false;
+    // Set when the snake turned: the player is steering, and keys will cut anything long.
+    bool Turned = false;
 };
 
 // The moment before a tick, as much of it as anyone will hear about: the rules' state while
@@ -62,8 +57,14 @@ public:
     // When a life is lost, before its box opens.
     Aftermath ForLifeLoss(const LifeLoss& loss) const;
     // After New Game: older news no longer holds.
-    Aftermath AfterNewGame(const CounterReading& after);
-    Aftermath AfterPause(bool paused) const;
+    Aftermath AfterNewGame();
+    Aftermath AfterPause() const;
+    // A key asked for the counters, or for where the apple is.
+    Aftermath Asked(AnnouncementTopic topic) const;
+
+    // The text of a notice on topic, made from the game as it stands now; empty once it no
+    // longer holds.
+    std::string Notice(AnnouncementTopic topic, const NewsState& now, bool steering) const;
 
 private:
     Translator LookUp;

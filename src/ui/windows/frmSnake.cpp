@@ -217,7 +217,9 @@ void frmSnake::BuildControls() {
         button->setEnabled(false);
     }
     FittedText::FitTogether({cmdLeft, cmdRight});
-    Announcements = new Announcer(client);
+    Announcements = new Announcer(client, [this](AnnouncementTopic topic, bool steering) {
+        return Feedback.Notice(topic, ReadNews(), steering);
+    });
 
     // Top to bottom, left to right, as the controls are seen.
     setTabOrder(cmdLeft, cmdRight);
@@ -280,6 +282,19 @@ void frmSnake::BuildMenus() {
     mnuAbout = mnuHelp->addAction(tr("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
     mnuAbout->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+
+    // Keys of no menu: F2 and F3 are no one's access key in any language, and no shortcut here
+    // or of a screen reader's own.
+    actSayCounters = new QAction(this);
+    actSayCounters->setObjectName(QStringLiteral("actSayCounters"));
+    actSayCounters->setShortcut(QKeySequence(Qt::Key_F2));
+    actSayApple = new QAction(this);
+    actSayApple->setObjectName(QStringLiteral("actSayApple"));
+    actSayApple->setShortcut(QKeySequence(Qt::Key_F3));
+    for (QAction* asking : {actSayCounters, actSayApple}) {
+        asking->setAutoRepeat(false);
+        addAction(asking);
+    }
 }
 
 void frmSnake::WireEvents() {
@@ -292,7 +307,7 @@ void frmSnake::WireEvents() {
         }
     });
     new LatinShortcuts(*this);
-    new ShortcutKeysToReader(*this, {mnuPause});
+    new ShortcutKeysToReader(*this, {mnuPause, actSayCounters, actSayApple});
     // Last, so that it sees a held key before every other filter: a hold pauses, or starts a
     // game, once.
     new HeldKeyFilter(*this, {Qt::Key_P, Qt::Key_Pause, Qt::Key_N});
@@ -334,12 +349,18 @@ void frmSnake::WireEvents() {
     connect(mnuNewGame, &QAction::triggered, this, [this, &controls] {
         NewGame(State, controls);
         ThisGame.StartGame();
-        Deliver(Feedback.AfterNewGame(ReadCounters()));
+        Deliver(Feedback.AfterNewGame());
     });
     connect(mnuPause, &QAction::triggered, this, [this, &controls] {
         TogglePause(State, controls);
-        Deliver(Feedback.AfterPause(State.Paused == FlagSet));
+        Deliver(Feedback.AfterPause());
     });
+    connect(actSayCounters, &QAction::triggered, this,
+            [this] { Deliver(Feedback.Asked(AnnouncementTopic::AskedCounters)); });
+    connect(actSayApple, &QAction::triggered, this,
+            [this] { Deliver(Feedback.Asked(AnnouncementTopic::AskedApple)); });
+    Adapters->Messages.WatchBoxes([this] { Announcements->BoxOpening(); },
+                                  [this] { Announcements->BoxClosed(); });
     for (int index = 0; index < SpeedItemCount; ++index) {
         connect(mnuSpeed[index], &QAction::triggered, this, [this, index] { OnSpeedItem(index); });
     }
@@ -366,6 +387,16 @@ CounterReading frmSnake::ReadCounters() const {
             State.PointsPerApple};
 }
 
+NewsState frmSnake::ReadNews() const {
+    NewsState now{State, ReadCounters(), {}};
+    for (const QAction* speed : mnuSpeed) {
+        if (speed->isChecked()) {
+            now.SpeedName = speed->iconText().toStdString();
+        }
+    }
+    return now;
+}
+
 void frmSnake::Deliver(const Aftermath& aftermath) {
     for (const SoundCue& cue : aftermath.Sounds) {
         Sounds.Play(cue);
@@ -373,8 +404,11 @@ void frmSnake::Deliver(const Aftermath& aftermath) {
     if (aftermath.DropsWaitingNews) {
         Announcements->DropWaiting();
     }
+    if (aftermath.Turned) {
+        Announcements->Steered();
+    }
     if (aftermath.Told.has_value()) {
-        Announcements->Announce(aftermath.Told->Text, aftermath.Told->Topic);
+        Announcements->Announce(*aftermath.Told);
     }
 }
 

@@ -54,6 +54,8 @@ private:
     void WireEvents();
     void OnSpeedItem(int index);
     CounterReading ReadCounters() const;
+    // The game as it stands, for a notice made now.
+    NewsState ReadNews() const;
     void Deliver(const Aftermath& aftermath);
     void Steer(const std::function<void()>& turn);
     void RecordEndedGame();
@@ -80,6 +82,9 @@ private:
     std::array<QAction*, SpeedItemCount> mnuSpeed{};
     QAction* mnuInstructions = nullptr;
     QAction* mnuAbout = nullptr;
+    // Keys that say the counters, and where the apple is, when asked.
+    QAction* actSayCounters = nullptr;
+    QAction* actSayApple = nullptr;
     std::unique_ptr<QtTimer> tmrMove;
     Announcer* Announcements = nullptr;
     // The control below the menu bar that last had the keyboard, given back when the window

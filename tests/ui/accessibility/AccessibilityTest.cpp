@@ -19,6 +19,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -115,26 +117,34 @@ protected:
 
 TEST(AnnouncerTest, AppearsAsANotificationForEachTextAndTheKeptOnesEachInTurn) {
     QWidget window;
-    auto* announcer = new Announcer(&window);
+    // The game as it stands: the text each topic would be made of now.
+    std::map<AnnouncementTopic, std::string> now;
+    auto* announcer = new Announcer(
+        &window, [&now](AnnouncementTopic topic, bool /*steering*/) { return now[topic]; });
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ShownAnnouncements shown(*announcer);
     EXPECT_EQ(Access(announcer)->role(), QAccessible::Notification);
 
     // With no one listening, nothing.
-    announcer->Announce("unheard", AnnouncementTopic::Counters);
+    now[AnnouncementTopic::Counters] = "unheard";
+    announcer->Announce(AnnouncementTopic::Counters);
     EXPECT_TRUE(shown.Texts.isEmpty());
 
-    AnnouncerPeer::Offer(*announcer, "a", AnnouncementTopic::Counters);
-    AnnouncerPeer::Offer(*announcer, "b", AnnouncementTopic::Counters);
-    AnnouncerPeer::Offer(*announcer, "c", AnnouncementTopic::Pause);
-    AnnouncerPeer::Offer(*announcer, "d", AnnouncementTopic::Counters);
+    for (const auto& [text, topic] :
+         {std::pair{"a", AnnouncementTopic::Counters}, std::pair{"b", AnnouncementTopic::Counters},
+          std::pair{"c", AnnouncementTopic::Pause}, std::pair{"d", AnnouncementTopic::Counters}}) {
+        now[topic] = text;
+        AnnouncerPeer::Offer(*announcer, topic);
+    }
+    // The state moves on while the news waits: what is said is what holds when it is said.
+    now[AnnouncementTopic::Counters] = "e";
 
     // A confirmation at once; the latest news after it, once the confirmation is heard.
     EXPECT_EQ(shown.Texts, QStringList({"c"}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown.Texts.size() == 2; }, 10000));
     QTest::qWait(500);
-    EXPECT_EQ(shown.Texts, QStringList({"c", "d"}));
+    EXPECT_EQ(shown.Texts, QStringList({"c", "e"}));
     EXPECT_EQ(announcer->size(), QSize(0, 0));
     EXPECT_EQ(announcer->focusPolicy(), Qt::NoFocus);
 
@@ -144,8 +154,50 @@ TEST(AnnouncerTest, AppearsAsANotificationForEachTextAndTheKeptOnesEachInTurn) {
     EXPECT_EQ(notification->text(QAccessible::Name), QString());
     ASSERT_EQ(notification->childCount(), 1);
     EXPECT_EQ(notification->child(0)->role(), QAccessible::StaticText);
-    EXPECT_EQ(notification->child(0)->text(QAccessible::Name), "d");
+    EXPECT_EQ(notification->child(0)->text(QAccessible::Name), "e");
     EXPECT_FALSE(notification->child(0)->state().invisible);
+}
+
+// A box is spoken first: it waits until what may still be being said has been heard; nothing is
+// said while it is up, and what it held back comes once after it, as the game then stands.
+TEST(AnnouncerTest, NothingIsSaidOverABox) {
+    QWidget window;
+    std::map<AnnouncementTopic, std::string> now{{AnnouncementTopic::Pause, "Going on."}};
+    auto* announcer = new Announcer(
+        &window, [&now](AnnouncementTopic topic, bool /*steering*/) { return now[topic]; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ShownAnnouncements shown(*announcer);
+    QLabel* message = announcer->findChild<QLabel*>(QStringLiteral("announcement"));
+    ASSERT_NE(message, nullptr);
+
+    AnnouncerPeer::Offer(*announcer, AnnouncementTopic::Pause);
+    ASSERT_EQ(shown.Texts, QStringList({"Going on."}));
+    QElapsedTimer boxWait;
+    boxWait.start();
+    announcer->BoxOpening();
+    // No reader reads it here: the box waits the longest it waits for one to.
+    EXPECT_GE(boxWait.elapsed(), 3900);
+    EXPECT_LT(boxWait.elapsed(), 6000);
+    EXPECT_FALSE(announcer->isVisible());
+    EXPECT_EQ(message->text(), QString("Going on."));
+
+    now[AnnouncementTopic::Counters] = "Apples 2, score 4.";
+    AnnouncerPeer::Offer(*announcer, AnnouncementTopic::Counters);
+    AnnouncerPeer::Offer(*announcer, AnnouncementTopic::Pause);
+    QTest::qWait(2500);
+    EXPECT_EQ(shown.Texts, QStringList({"Going on."}));
+
+    now[AnnouncementTopic::Pause] = "Paused.";
+    QElapsedTimer sinceClosed;
+    sinceClosed.start();
+    announcer->BoxClosed();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.Texts.size() == 2; }, 5000));
+    // After the reader has spoken the focus the box gives back.
+    EXPECT_GE(sinceClosed.elapsed(), 900);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.Texts.size() == 3; }, 10000));
+    QTest::qWait(3000);
+    EXPECT_EQ(shown.Texts, QStringList({"Going on.", "Paused.", "Apples 2, score 4."}));
 }
 
 TEST_F(AccessibilityTest, CountersReadAsCaptionAndValueWithTheValueAsText) {

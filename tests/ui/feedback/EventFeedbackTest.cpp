@@ -35,9 +35,9 @@ TEST(EventFeedback, ATickIsHeardWhileSoundIsOnAndToldWhileSomeoneListens) {
         bool Sound;
         bool Listening;
         std::vector<CueKind> Heard;
-        std::optional<News> Told;
+        std::optional<AnnouncementTopic> Told;
     };
-    const News apple{"Apples 1, score 1.", AnnouncementTopic::Counters};
+    const auto apple = AnnouncementTopic::Counters;
     const Case cases[] = {
         {true, true, {CueKind::AppleEaten}, apple},
         {true, false, {CueKind::AppleEaten}, std::nullopt},
@@ -64,17 +64,17 @@ TEST(EventFeedback, ATickIsHeardWhileSoundIsOnAndToldWhileSomeoneListens) {
     }
 }
 
-TEST(EventFeedback, TheNewsOfATickIsTheStateAfterIt) {
+TEST(EventFeedback, ATickTellsWhatChanged) {
     struct Case {
         const char* Name;
         CounterReading Before;
         CounterReading After;
-        std::optional<std::string> Told;
+        std::optional<AnnouncementTopic> Told;
     };
     const Case cases[] = {
-        {"apple", Counters(3, 2, 30), Counters(4, 2, 31), "Apples 4, score 31."},
+        {"apple", Counters(3, 2, 30), Counters(4, 2, 31), AnnouncementTopic::Counters},
         {"level", Counters(24, 3, 40, NewGameGrowth, 1),
-         Counters(0, 3, 41, NewGameGrowth + GrowthStep, 2), "Level 2: 2 points an apple."},
+         Counters(0, 3, 41, NewGameGrowth + GrowthStep, 2), AnnouncementTopic::Level},
         {"life lost, which its box tells", Counters(3, 2, 30), Counters(3, 1, 30), std::nullopt},
         {"nothing changed", Counters(3, 2, 30), Counters(3, 2, 30), std::nullopt},
     };
@@ -84,27 +84,101 @@ TEST(EventFeedback, TheNewsOfATickIsTheStateAfterIt) {
         const TickMoment moment = feedback.BeforeTick(Before, true, [&] { return c.Before; });
         const Aftermath aftermath = feedback.AfterTick(
             moment, After, [&] { return c.After; }, 250, true);
-        ASSERT_EQ(aftermath.Told.has_value(), c.Told.has_value()) << c.Name;
-        if (c.Told.has_value()) {
-            EXPECT_EQ(aftermath.Told->Text, *c.Told) << c.Name;
-            EXPECT_EQ(aftermath.Told->Topic, AnnouncementTopic::Counters) << c.Name;
-        }
+        EXPECT_EQ(aftermath.Told, c.Told) << c.Name;
     }
 }
 
 TEST(EventFeedback, ANewGameDropsOlderNewsAndSaysItself) {
     EventFeedback feedback;
-    const Aftermath aftermath = feedback.AfterNewGame(Counters(0, 3, 0));
+    const Aftermath aftermath = feedback.AfterNewGame();
     EXPECT_TRUE(aftermath.DropsWaitingNews);
-    EXPECT_EQ(aftermath.Told,
-              (News{"New game: 3 lives, 1 point an apple.", AnnouncementTopic::NewGame}));
+    EXPECT_EQ(aftermath.Told, AnnouncementTopic::NewGame);
     EXPECT_TRUE(aftermath.Sounds.empty());
 }
 
-TEST(EventFeedback, PauseIsConfirmedEitherWay) {
+TEST(EventFeedback, PauseAndTheAskingKeysAreConfirmed) {
     EventFeedback feedback;
-    EXPECT_EQ(feedback.AfterPause(true).Told, (News{"Paused.", AnnouncementTopic::Pause}));
-    EXPECT_EQ(feedback.AfterPause(false).Told, (News{"Going on.", AnnouncementTopic::Pause}));
+    EXPECT_EQ(feedback.AfterPause().Told, AnnouncementTopic::Pause);
+    EXPECT_EQ(feedback.Asked(AnnouncementTopic::AskedApple).Told, AnnouncementTopic::AskedApple);
+}
+
+// A game played to its first level change by a player who steers by ear: a turn every 400 ms
+// while the snake runs, an apple every 3 s, then a stretch without steering. Each notice is made
+// from the game as it stands when it is said: the start of the game, cut by the first turn, is
+// never said once it no longer holds; the level comes short while the player steers; the
+// counters wait for the steering to stop, and are then the counters of that moment.
+TEST(EventFeedback, AGameToItsFirstLevelIsToldAsItStandsEachTimeANoticeIsSaid) {
+    EventFeedback feedback;
+    feedback.SetSoundOn(false);
+    NewsState now;
+    now.Game = Before;
+    now.SpeedName = "Slow";
+    now.Counters = Counters(0, 3, 0);
+    std::vector<std::string> said;
+    AnnouncementPacer pacer([&](AnnouncementTopic topic, bool steering) {
+        return feedback.Notice(topic, now, steering);
+    });
+    const auto record = [&](std::int64_t at, const std::optional<std::string>& text) {
+        if (text) {
+            said.push_back(std::to_string(at) + " " + *text + " [apples " +
+                           std::to_string(static_cast<int>(now.Counters.Apples)) + ", score " +
+                           std::to_string(static_cast<int>(now.Counters.Score)) + ", level " +
+                           std::to_string(LevelOf(now.Counters)) + "]");
+        }
+    };
+    const auto deliver = [&](std::int64_t at, const Aftermath& aftermath) {
+        if (aftermath.DropsWaitingNews) {
+            pacer.DropKept();
+        }
+        if (aftermath.Told) {
+            record(at, pacer.Offer(*aftermath.Told, at));
+        }
+    };
+    constexpr std::int64_t SteeringEnds = 76000;
+    for (std::int64_t at = 0; at <= 82000; at += 10) {
+        while (auto due = pacer.Due()) {
+            if (*due > at) {
+                break;
+            }
+            record(at, pacer.TakeDue(at));
+        }
+        if (at == 0) {
+            deliver(at, feedback.AfterNewGame());
+        }
+        if (at % 400 == 300 && at < SteeringEnds) {
+            pacer.KeyPressed(at);
+            if (feedback.AfterSteer(HeadingDown, HeadingLeft).Turned) {
+                pacer.Steered(at);
+            }
+        }
+        if (at % 3000 == 2000 && now.Counters.GrowthPerApple == NewGameGrowth) {
+            const CounterReading before = now.Counters;
+            const TickMoment moment =
+                feedback.BeforeTick(Before, true, [&] { return now.Counters; });
+            now.Counters.Apples += 1;
+            now.Counters.Score += now.Counters.PointsPerApple;
+            if (now.Counters.Apples >= ApplesPerLevel) {
+                now.Counters.Apples = 0;
+                now.Counters.GrowthPerApple += GrowthStep;
+                now.Counters.PointsPerApple += PointsStep;
+            }
+            deliver(at, feedback.AfterTick(
+                            moment, After, [&] { return now.Counters; }, 170, true));
+            ASSERT_NE(before.Score, now.Counters.Score);
+        }
+    }
+    // The level right after the key that follows it, again after each turn that cuts it, three
+    // times at most; the counters 1.5 s after the last turn.
+    EXPECT_EQ(said, (std::vector<std::string>{
+                        "0 New game: 3 lives, 1 point an apple. [apples 0, score 0, level 1]",
+                        "74100 Level 2. [apples 0, score 25, level 2]",
+                        "74500 Level 2. [apples 0, score 25, level 2]",
+                        "74900 Level 2. [apples 0, score 25, level 2]",
+                        "75300 Level 2. [apples 0, score 25, level 2]",
+                        "77400 Apples 0, score 25. [apples 0, score 25, level 2]",
+                    }));
+    // The start of the game, cut by the first turn, was dropped once it no longer held.
+    EXPECT_EQ(pacer.Counted().Dropped, 1);
 }
 
 TEST(EventFeedback, ALostLifeIsHeardByWhatEndedItAndToldByItsBox) {
@@ -122,9 +196,11 @@ TEST(EventFeedback, ALostLifeIsHeardByWhatEndedItAndToldByItsBox) {
     }
 }
 
-TEST(EventFeedback, ATurnClicksOnlyWithCues) {
+TEST(EventFeedback, ATurnClicksOnlyWithCuesAndTellsOfSteering) {
     EventFeedback feedback;
     EXPECT_TRUE(feedback.AfterSteer(HeadingDown, HeadingLeft).Sounds.empty());
+    EXPECT_TRUE(feedback.AfterSteer(HeadingDown, HeadingLeft).Turned);
+    EXPECT_FALSE(feedback.AfterSteer(HeadingDown, HeadingDown).Turned);
     feedback.SetCuesOn(true);
     EXPECT_EQ(KindsOf(feedback.AfterSteer(HeadingDown, HeadingLeft).Sounds),
               std::vector{CueKind::Turn});
