@@ -1,6 +1,6 @@
 # The front door: each target installs what is missing, then configures and builds through
 # the CMake presets.
-.PHONY: all deps build run translations test test-parts test-plain test-sanitize test-fuzz fuzz fuzz-rules fuzz-windows mutants sweep bench listen recording package install uninstall clean
+.PHONY: all deps build run translations test test-parts test-plain test-sanitize test-fuzz properties fuzz fuzz-rules fuzz-windows mutants sweep bench listen recording package install uninstall clean
 
 JOBS ?= $(shell nproc)
 # How long make fuzz runs the rules' fuzz target; make test runs a short fuzz of its own.
@@ -8,6 +8,8 @@ FUZZ_SECONDS ?= 60
 # How long make fuzz plays window sessions under the sanitizers: a fault that needs a rare
 # ending (a window deleted with a menu open while another window is about) took minutes to find.
 WINDOW_FUZZ_SECONDS ?= 600
+# How long make properties looks for counterexamples.
+PROPERTIES_SECONDS ?= 1800
 
 # How long each bot plays at each speed in make listen.
 LISTEN_SECONDS ?= 150
@@ -75,14 +77,23 @@ test-parts:
 		*) echo "make test: $$part passed" ;; \
 		esac; \
 	done; \
+	for part in $$failed; do \
+		case $$part in \
+		test-plain) tests/support/failure-summary build/default ;; \
+		test-sanitize) tests/support/failure-summary build/sanitize ;; \
+		esac; \
+	done; \
 	[ -z "$$failed" ]
 
+# CTest leaves the list of failed tests in place when a later run passes.
 test-plain: build
+	@rm -f build/default/Testing/Temporary/LastTestsFailed.log
 	@ctest --preset default -j $(JOBS)
 
 test-sanitize: deps
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize -j $(JOBS)
+	@rm -f build/sanitize/Testing/Temporary/LastTestsFailed.log
 	@ctest --preset sanitize -j $(JOBS)
 
 fuzz: fuzz-rules fuzz-windows
@@ -107,6 +118,11 @@ fuzz-windows: deps
 # The windows' fixed sessions run in the suite itself.
 test-fuzz:
 	@$(MAKE) --no-print-directory fuzz-rules FUZZ_SECONDS=20
+
+# The properties over generated inputs, with fresh seeds and many more cases than make test's
+# fixed seed, for PROPERTIES_SECONDS; a failure prints the shrunk counterexample and its seed.
+properties: build
+	@scripts/dev/properties $(PROPERTIES_SECONDS)
 
 # Whether the fuzz seed corpus catches each of a table of wrong rules, built one at a time into
 # the fuzz target in a scratch copy (build/mutants); not part of make test.

@@ -16,7 +16,8 @@ constexpr int BeaconMs = 50;
 constexpr int FadeMs = 5;
 constexpr double BeaconDbfs = -18;
 constexpr double BeaconNearHz = 1600;
-// Each step of distance lowers the pitch by this many octaves: two octaves over the board.
+// Each step of distance lowers the pitch by this many octaves: two octaves over 72 steps, a
+// little more than the farthest apple, 70 cells away inside the walls.
 constexpr double BeaconOctavesPerCell = 2.0 / 72.0;
 constexpr int NearestDistance = 1;
 constexpr int FarthestDistance = 73;
