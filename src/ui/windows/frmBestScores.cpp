@@ -138,7 +138,14 @@ void frmBestScores::OnItemChanged(int speed, QTableWidgetItem* item) {
     if (speed != EditedSpeed || item->row() != EditedRank || item->column() != NameColumn) {
         return;
     }
-    Q_EMIT NameChosen(speed, EditedRank, item->text());
+    // The delegate closes its editor after this returns; told at once, the window would fill the
+    // table again under the open editor.
+    QMetaObject::invokeMethod(
+        this,
+        [this, speed, rank = EditedRank, name = item->text()] {
+            Q_EMIT NameChosen(speed, rank, name);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace quibbit

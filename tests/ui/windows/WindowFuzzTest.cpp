@@ -55,24 +55,16 @@ struct KeyStroke {
 
 // What a player presses: the arrows, the shortcuts, the keys a button or a box takes, Tab, the
 // menus' access keys, and a key no one handles.
-const std::array<KeyStroke, 18> Keys = {{
-    {Qt::Key_Left, Qt::NoModifier},
-    {Qt::Key_Right, Qt::NoModifier},
-    {Qt::Key_Left, Qt::ShiftModifier},
-    {Qt::Key_Up, Qt::NoModifier},
-    {Qt::Key_Down, Qt::NoModifier},
-    {Qt::Key_N, Qt::ControlModifier},
-    {Qt::Key_F1, Qt::NoModifier},
-    {Qt::Key_A, Qt::ControlModifier},
-    {Qt::Key_Return, Qt::NoModifier},
-    {Qt::Key_Escape, Qt::NoModifier},
-    {Qt::Key_Space, Qt::NoModifier},
-    {Qt::Key_Tab, Qt::NoModifier},
-    {Qt::Key_F, Qt::AltModifier},
-    {Qt::Key_S, Qt::AltModifier},
-    {Qt::Key_H, Qt::AltModifier},
-    {Qt::Key_M, Qt::NoModifier},
-    {Qt::Key_P, Qt::NoModifier},
+const std::array<KeyStroke, 19> Keys = {{
+    {Qt::Key_Left, Qt::NoModifier},    {Qt::Key_Right, Qt::NoModifier},
+    {Qt::Key_Left, Qt::ShiftModifier}, {Qt::Key_Up, Qt::NoModifier},
+    {Qt::Key_Down, Qt::NoModifier},    {Qt::Key_N, Qt::ControlModifier},
+    {Qt::Key_F1, Qt::NoModifier},      {Qt::Key_A, Qt::ControlModifier},
+    {Qt::Key_B, Qt::ControlModifier},  {Qt::Key_Return, Qt::NoModifier},
+    {Qt::Key_Escape, Qt::NoModifier},  {Qt::Key_Space, Qt::NoModifier},
+    {Qt::Key_Tab, Qt::NoModifier},     {Qt::Key_F, Qt::AltModifier},
+    {Qt::Key_S, Qt::AltModifier},      {Qt::Key_H, Qt::AltModifier},
+    {Qt::Key_M, Qt::NoModifier},       {Qt::Key_P, Qt::NoModifier},
     {Qt::Key_Pause, Qt::NoModifier},
 }};
 
@@ -222,11 +214,18 @@ private:
         return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     }
 
+    // The best scores, opened from the menu or by a game that ends in the table.
+    QWidget* BestScores() const {
+        QWidget* window =
+            Main() == nullptr ? nullptr : Main()->findChild<QWidget*>("frmBestScores");
+        return window != nullptr && window->isVisible() ? window : nullptr;
+    }
+
     std::vector<QWidget*> OpenWindows() const {
         std::vector<QWidget*> open;
         for (QWidget* window :
              {static_cast<QWidget*>(Main()), static_cast<QWidget*>(Windows.Instructions()),
-              static_cast<QWidget*>(Windows.About())}) {
+              static_cast<QWidget*>(Windows.About()), BestScores()}) {
             if (window != nullptr) {
                 open.push_back(window);
             }
@@ -436,9 +435,9 @@ private:
         if (Main() == nullptr) {
             return;
         }
-        static const std::array<const char*, 7> actions = {
+        static const std::array<const char*, 8> actions = {
             "mnuNewGame", "mnuSpeed0",       "mnuSpeed1", "mnuSpeed2",
-            "mnuPause",   "mnuInstructions", "mnuAbout"};
+            "mnuPause",   "mnuInstructions", "mnuAbout",  "mnuBestScores"};
         const char* name = actions[static_cast<std::size_t>(Roll(actions.size()))];
         Note(std::string("trigger ") + name);
         Find<QAction>(Main(), name)->trigger();
@@ -554,6 +553,9 @@ private:
             return;
         }
         auto* ok = Find<QPushButton>(window, "cmdOK");
+        if (window == BestScores()) {
+            ok = Find<QPushButton>(window, "cmdClose");
+        }
         if (ok != nullptr && Roll(2) == 0) {
             Note("click OK on " + Name(window));
             ClickButton(*ok);
@@ -587,8 +589,13 @@ private:
     }
 
     void CloseEverything() {
+        // The best scores go with the main window, their parent.
+        std::vector<QPointer<QWidget>> open;
         for (QWidget* window : OpenWindows()) {
-            delete window;
+            open.emplace_back(window);
+        }
+        for (const QPointer<QWidget>& window : open) {
+            delete window.data();
         }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

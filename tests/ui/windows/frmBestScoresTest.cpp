@@ -6,6 +6,7 @@
 #include "scores/PlayerName.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreStore.h"
+#include "scores/ScoreTable.h"
 #include "support/frmSnakePeer.h"
 
 #include <QAction>
@@ -25,6 +26,37 @@ namespace quibbit {
 namespace {
 
 enum { NameColumn = 1, ScoreColumn = 2, ApplesColumn = 3, LevelColumn = 4 };
+
+// The toolkit's warnings while it lives: the item views say so when a table is refilled under an
+// open editor, which then belongs to no row.
+class WarningsSeen {
+public:
+    WarningsSeen() {
+        Seen().clear();
+        Previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+                // The offscreen platform's notices are expected.
+                if (type == QtWarningMsg &&
+                    !message.startsWith(QLatin1String("This plugin does not"))) {
+                    Seen().push_back(message);
+                }
+                if (Previous != nullptr) {
+                    Previous(type, context, message);
+                }
+            });
+    }
+    ~WarningsSeen() { qInstallMessageHandler(Previous); }
+    WarningsSeen(const WarningsSeen&) = delete;
+    WarningsSeen& operator=(const WarningsSeen&) = delete;
+
+    static QStringList& Seen() {
+        static QStringList seen;
+        return seen;
+    }
+
+private:
+    static inline QtMessageHandler Previous = nullptr;
+};
 
 // The main window with an empty table on disk, in the run's private home.
 class frmBestScoresTest : public ShownSnakeWindow {
@@ -60,6 +92,7 @@ protected:
 };
 
 TEST_F(frmBestScoresTest, ATopScoreOpensTheTableAfterTheBoxOnItsRowWithTheNameToEdit) {
+    const WarningsSeen warnings;
     PlayToGameOver(2, QStringLiteral("42"), NewGameGrowth + 2 * GrowthStep);
     ASSERT_TRUE(QTest::qWaitFor([this] { return Table() != nullptr && Table()->isVisible(); }));
     auto* tabs = Table()->findChild<QTabWidget*>("tabSpeeds");
@@ -93,6 +126,35 @@ TEST_F(frmBestScoresTest, ATopScoreOpensTheTableAfterTheBoxOnItsRowWithTheNameTo
     EXPECT_EQ(kept.Entries(2)[0].Name, "Quinn");
     EXPECT_EQ(kept.Entries(2)[0].Score, 42);
     EXPECT_EQ(kept.Entries(2)[0].Level, 3);
+    // The editor closes before the table is filled again with the kept name.
+    QTest::qWait(50);
+    EXPECT_EQ(WarningsSeen::Seen().join('\n').toStdString(), "");
+}
+
+// A second game ends in the table while the first one's name is still being edited: the first
+// name stays as it was, and only the new row is open for editing.
+TEST(frmBestScoresNewEntries, ANewEntryClosesTheNameStillBeingEdited) {
+    const WarningsSeen warnings;
+    frmBestScores window;
+    ScoreTable table;
+    const ScoreEntry first{"Ana", 30, 3, 1, 0};
+    table.Insert(0, first);
+    window.show();
+    window.ShowNewEntry(table, 0, 0);
+    auto* grid = window.findChild<QTableWidget*>("grdScores0");
+    ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->findChild<QLineEdit*>() != nullptr; }));
+    grid->findChild<QLineEdit*>()->setText(QStringLiteral("typed"));
+    const auto rank = table.Insert(0, ScoreEntry{"Ben", 50, 5, 1, 0});
+    ASSERT_EQ(rank, 0);
+    window.ShowNewEntry(table, 0, *rank);
+    QTest::qWait(50);
+    EXPECT_EQ(grid->item(1, NameColumn)->text(), "Ana");
+    EXPECT_FALSE(grid->item(1, NameColumn)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(grid->item(0, NameColumn)->flags() & Qt::ItemIsEditable);
+    const auto editors = grid->findChildren<QLineEdit*>();
+    ASSERT_EQ(editors.size(), 1);
+    EXPECT_EQ(editors[0]->text(), "Ben");
+    EXPECT_EQ(WarningsSeen::Seen().join('\n').toStdString(), "");
 }
 
 TEST_F(frmBestScoresTest, AGameThatEntersNoTableOpensNothing) {
