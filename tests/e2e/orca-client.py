@@ -402,16 +402,17 @@ def steering_on():
 
 
 while steering_on():
-    if counter("Lives") <= 1:
-        if all(heard for _, heard in asked.values()):
-            break
-        key("ctrl+n")  # a life to spare for the asking
-        time.sleep(0.5)
-        continue
+    # The box first: the crash that leaves the last life opens one, and a new game waits for it.
     if box_open():
         # Return only once the alert has begun: the box must be heard before anything else.
         hear_the_box()
         key("Return")
+        time.sleep(0.5)
+        continue
+    if counter("Lives") <= 1:
+        if all(heard for _, heard in asked.values()):
+            break
+        key("ctrl+n")  # a life to spare for the asking
         time.sleep(0.5)
         continue
     count = apples()
