@@ -1,6 +1,7 @@
 #include "ui/scheme/ReadableScheme.h"
 
 #include "ui/scheme/Contrast.h"
+#include "ui/scheme/MenuBarTextKeeper.h"
 #include "ui/scheme/SchemeFollower.h"
 #include "ui/scheme/TextColourKeeper.h"
 
@@ -13,7 +14,10 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionMenuItem>
 #include <QWidget>
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace quibbit {
@@ -43,12 +47,6 @@ std::vector<Colour> Candidates(const QPalette& scheme) {
     return colours;
 }
 
-// The faces a text of the scheme's own may lie on: the window and the base.
-std::vector<Colour> Faces(const QPalette& scheme, QPalette::ColorGroup group) {
-    return {ToColour(scheme.color(group, QPalette::Window)),
-            ToColour(scheme.color(group, QPalette::Base))};
-}
-
 // A disabled label or menu item sits on the window or a menu's face of either group: a menu
 // draws its disabled items on its own, enabled face.
 std::vector<Colour> DisabledFaces(const QPalette& scheme) {
@@ -58,29 +56,53 @@ std::vector<Colour> DisabledFaces(const QPalette& scheme) {
             ToColour(scheme.color(QPalette::Disabled, QPalette::Base))};
 }
 
-// A button's face as the style shades it from the button colour (Fusion's is lighter, by a
-// different amount in each scheme), read down the middle of a button it draws.
+// How far a button's face moves at a time when it must give way: eight levels of a channel.
+constexpr int ButtonStep = 8;
+
+// Each face once: a drawn face repeats down its column.
+std::vector<Colour> Distinct(std::vector<Colour> faces) {
+    std::sort(faces.begin(), faces.end());
+    faces.erase(std::unique(faces.begin(), faces.end()), faces.end());
+    return faces;
+}
+
+// A button's faces as the style shades them from the button colour (Fusion's is lighter, by a
+// different amount in each scheme, and tinted by the highlight on the default button), read down
+// the middle of a button it draws in every state a caption is shown on: plain or default, and
+// hovered, pressed or focused from the keyboard.
 std::vector<Colour> ButtonFaces(const QStyle& style, const QPalette& scheme,
                                 QPalette::ColorGroup group) {
     constexpr int Width = 64;
     constexpr int Height = 24;
     constexpr int Bevel = 4;
-    QImage drawn(Width, Height, QImage::Format_RGB32);
-    drawn.fill(scheme.color(group, QPalette::Window));
-    QStyleOptionButton option;
-    option.rect = drawn.rect();
-    option.palette = scheme;
-    option.palette.setCurrentColorGroup(group);
-    option.state = group == QPalette::Disabled ? QStyle::State_None : QStyle::State_Enabled;
-    {
-        QPainter painter(&drawn);
-        style.drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter);
-    }
+    const QStyle::State enabled =
+        group == QPalette::Disabled ? QStyle::State_None : QStyle::State_Enabled;
     std::vector<Colour> faces;
-    for (int y = Bevel; y < Height - Bevel; ++y) {
-        faces.push_back(ToColour(drawn.pixel(Width / 2, y)));
+    for (const QStyleOptionButton::ButtonFeatures features :
+         {QStyleOptionButton::ButtonFeatures(QStyleOptionButton::None),
+          QStyleOptionButton::ButtonFeatures(QStyleOptionButton::DefaultButton)}) {
+        for (const QStyle::State state :
+             {QStyle::State(QStyle::State_None), QStyle::State(QStyle::State_MouseOver),
+              QStyle::State(QStyle::State_Sunken),
+              QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange}) {
+            QImage drawn(Width, Height, QImage::Format_RGB32);
+            drawn.fill(scheme.color(group, QPalette::Window));
+            QStyleOptionButton option;
+            option.rect = drawn.rect();
+            option.palette = scheme;
+            option.palette.setCurrentColorGroup(group);
+            option.features = features;
+            option.state = enabled | state;
+            {
+                QPainter painter(&drawn);
+                style.drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter);
+            }
+            for (int y = Bevel; y < Height - Bevel; ++y) {
+                faces.push_back(ToColour(drawn.pixel(Width / 2, y)));
+            }
+        }
     }
-    return faces;
+    return Distinct(faces);
 }
 
 // A menu item's face as the style draws it (Fusion's a shade off the base colour), read down the
@@ -104,12 +126,12 @@ std::vector<Colour> MenuFaces(const QStyle& style, const QPalette& scheme, bool 
     for (int y = 1; y < Height - 1; ++y) {
         faces.push_back(ToColour(drawn.pixel(Width / 2, y)));
     }
-    return faces;
+    return Distinct(faces);
 }
 
 std::vector<Colour> Joined(std::vector<Colour> first, const std::vector<Colour>& second) {
     first.insert(first.end(), second.begin(), second.end());
-    return first;
+    return Distinct(first);
 }
 
 constexpr std::array<QPalette::ColorRole, 3> TextRoles = {QPalette::WindowText, QPalette::Text,
@@ -190,31 +212,9 @@ QPalette ReadablePalette(const QPalette& desktop, const QStyle& style) {
     const QPalette scheme = Opaque(desktop);
     QPalette readable = scheme;
     const std::vector<Colour> candidates = Candidates(scheme);
-    // Labels and boxes draw the window text on the window; menus their items in the text colour
-    // on a face of their own; the menu bar its items in the button text, on the window.
-    const auto facesOf = [&](QPalette::ColorGroup group, QPalette::ColorRole role) {
-        switch (role) {
-        case QPalette::ButtonText:
-            return Joined(ButtonFaces(style, scheme, group),
-                          {ToColour(scheme.color(group, QPalette::Window))});
-        case QPalette::Text:
-            return MenuFaces(style, scheme, true);
-        default:
-            return Faces(scheme, group);
-        }
-    };
+    // The highlighted text is the board's face and stays; the highlight gives way. It comes
+    // first: the style tints the default button's face with it.
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        for (const QPalette::ColorRole role : TextRoles) {
-            readable.setColor(group, role,
-                              ToQColor(ReadableText(ToColour(scheme.color(group, role)),
-                                                    facesOf(group, role), candidates)));
-        }
-        const Colour tipText = ToColour(scheme.color(group, QPalette::ToolTipText));
-        readable.setColor(
-            group, QPalette::ToolTipText,
-            ToQColor(ReadableText(tipText, {ToColour(scheme.color(group, QPalette::ToolTipBase))},
-                                  candidates)));
-        // The highlighted text is the board's face and stays; the highlight gives way.
         const std::vector<Colour> onHighlight = {
             ToColour(scheme.color(group, QPalette::HighlightedText))};
         const Colour highlight = ToColour(scheme.color(group, QPalette::Highlight));
@@ -223,18 +223,93 @@ QPalette ReadablePalette(const QPalette& desktop, const QStyle& style) {
             ToQColor(ReadableMix(highlight, ReadableText(highlight, onHighlight, candidates),
                                  onHighlight)));
     }
-    // A disabled text stays dimmer than an enabled one, only no fainter than still reads.
-    for (const QPalette::ColorRole role : TextRoles) {
-        std::vector<Colour> faces = DisabledFaces(scheme);
-        if (role == QPalette::ButtonText) {
-            faces = ButtonFaces(style, scheme, QPalette::Disabled);
-        } else if (role == QPalette::Text) {
-            faces = MenuFaces(style, scheme, false);
+    // A button whose face no one caption reads on in every state (the style lightens it when
+    // hovered and darkens it when pressed) gives way: it moves toward black or white, as little
+    // as it takes for white or black captions to read on each state.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const Colour own = ToColour(scheme.color(group, QPalette::ButtonText));
+        const Colour chosen =
+            ReadableText(own, ButtonFaces(style, readable, group), candidates, Twin::Dimmed);
+        if (ReadsAsText(chosen, ButtonFaces(style, readable, group), Twin::Dimmed)) {
+            continue;
         }
+        const Colour button = ToColour(scheme.color(group, QPalette::Button));
+        std::optional<std::pair<int, Colour>> least;
+        for (const auto& [target, caption] :
+             {std::pair{RgbColour(0, 0, 0), RgbColour(255, 255, 255)},
+              std::pair{RgbColour(255, 255, 255), RgbColour(0, 0, 0)}}) {
+            for (int step = ButtonStep; step <= MixSteps; step += ButtonStep) {
+                QPalette moved = readable;
+                moved.setColor(group, QPalette::Button,
+                               ToQColor(Mix(button, target, step, MixSteps)));
+                if (ReadsAsText(caption, ButtonFaces(style, moved, group), Twin::Dimmed)) {
+                    if (!least || step < least->first) {
+                        least = {step, Mix(button, target, step, MixSteps)};
+                    }
+                    break;
+                }
+            }
+        }
+        if (least) {
+            readable.setColor(group, QPalette::Button, ToQColor(least->second));
+        }
+    }
+    // Labels and boxes draw the window text on the window, as the menu bar its items (see
+    // KeepMenuBarReadable); menus their items in the text colour on a face of their own; buttons
+    // their captions on their faces. The faces are drawn as they will be shown.
+    const QPalette faced = readable;
+    const auto facesOf = [&](QPalette::ColorGroup group, QPalette::ColorRole role) {
+        switch (role) {
+        case QPalette::ButtonText:
+            return ButtonFaces(style, faced, group);
+        case QPalette::Text:
+            return MenuFaces(style, faced, true);
+        default:
+            return std::vector<Colour>{ToColour(scheme.color(group, QPalette::Window))};
+        }
+    };
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const Colour tipText = ToColour(scheme.color(group, QPalette::ToolTipText));
         readable.setColor(
-            QPalette::Disabled, role,
-            ToQColor(DimmedText(ToColour(scheme.color(QPalette::Disabled, role)),
-                                ToColour(readable.color(QPalette::Active, role)), faces)));
+            group, QPalette::ToolTipText,
+            ToQColor(ReadableText(tipText, {ToColour(scheme.color(group, QPalette::ToolTipBase))},
+                                  candidates)));
+    }
+    // A disabled label or button stays dimmer than the enabled text of a window active or not,
+    // and stands apart from both. Where the two enabled texts leave no such shade, both windows
+    // show one text that reads on the faces of either.
+    const auto disabledFacesOf = [&](QPalette::ColorRole role) {
+        switch (role) {
+        case QPalette::ButtonText:
+            return ButtonFaces(style, faced, QPalette::Disabled);
+        case QPalette::Text:
+            return MenuFaces(style, faced, false);
+        default:
+            return DisabledFaces(scheme);
+        }
+    };
+    for (const QPalette::ColorRole role : TextRoles) {
+        const std::vector<Colour> activeFaces = facesOf(QPalette::Active, role);
+        const std::vector<Colour> inactiveFaces = facesOf(QPalette::Inactive, role);
+        const std::vector<Colour> disabledFaces = disabledFacesOf(role);
+        Colour active = ReadableText(ToColour(scheme.color(QPalette::Active, role)), activeFaces,
+                                     candidates, Twin::Dimmed);
+        Colour inactive = ReadableText(ToColour(scheme.color(QPalette::Inactive, role)),
+                                       inactiveFaces, candidates, Twin::Dimmed);
+        const Colour ownDisabled = ToColour(scheme.color(QPalette::Disabled, role));
+        Colour disabled = DimmedText(ownDisabled, {active, inactive}, disabledFaces);
+        if (active != inactive && !DimsBeside(disabled, {active, inactive}, disabledFaces)) {
+            const std::vector<Colour> either = Joined(activeFaces, inactiveFaces);
+            const Colour shared = ReadableText(active, either, candidates, Twin::Dimmed);
+            if (ReadsAsText(shared, either, Twin::Dimmed)) {
+                active = shared;
+                inactive = shared;
+                disabled = DimmedText(ownDisabled, {shared}, disabledFaces);
+            }
+        }
+        readable.setColor(QPalette::Active, role, ToQColor(active));
+        readable.setColor(QPalette::Inactive, role, ToQColor(inactive));
+        readable.setColor(QPalette::Disabled, role, ToQColor(disabled));
     }
     // A style may etch a disabled text in the light colour: an etching that stood out more than
     // the text would undo its dimming.
@@ -262,6 +337,10 @@ QColor SchemeTextColour(const QColor& designed, const QColor& face) {
 
 void KeepTextReadable(QWidget& widget) {
     new TextColourKeeper(widget);
+}
+
+void KeepMenuBarReadable(QMenuBar& bar) {
+    new MenuBarTextKeeper(bar);
 }
 
 } // namespace quibbit

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPalette>
 
+class QMenuBar;
 class QStyle;
 class QWidget;
 
@@ -29,5 +30,9 @@ QColor SchemeTextColour(const QColor& designed, const QColor& face);
 // The widget's text, in its palette's text colour as designed, made to read on its own
 // background as above, now and whenever its palette changes.
 void KeepTextReadable(QWidget& widget);
+
+// The menu bar's items in the window text, which reads on the window they are drawn on, rather
+// than the button text the style gives them, chosen for the buttons' faces.
+void KeepMenuBarReadable(QMenuBar& bar);
 
 } // namespace quibbit

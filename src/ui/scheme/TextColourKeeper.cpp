@@ -46,11 +46,20 @@ QColor TextColourKeeper::DesignedColour() const {
 
 void TextColourKeeper::Keep() {
     QPalette palette = Kept.palette();
-    const QColor readable =
-        SchemeTextColour(DesignedColour(), palette.color(Kept.backgroundRole()));
-    // Setting the palette tells the widget again; the colour it finds then is already kept.
-    if (palette.color(Kept.foregroundRole()) != readable) {
-        palette.setColor(Kept.foregroundRole(), readable);
+    // Each group on its own face: a window active and inactive may have two faces no one colour
+    // reads on. A window's activation sends no palette change, so all are set at once.
+    bool kept = true;
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor readable =
+            SchemeTextColour(DesignedColour(), {palette.color(group, Kept.backgroundRole())});
+        if (palette.color(group, Kept.foregroundRole()) != readable) {
+            palette.setColor(group, Kept.foregroundRole(), readable);
+            kept = false;
+        }
+    }
+    // Setting the palette tells the widget again; the colours it finds then are already kept.
+    if (!kept) {
         Kept.setPalette(palette);
     }
 }

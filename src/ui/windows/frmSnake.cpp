@@ -227,6 +227,7 @@ void frmSnake::BuildControls() {
 }
 
 void frmSnake::BuildMenus() {
+    KeepMenuBarReadable(*menuBar());
     QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuNewGame = mnuFile->addAction(tr("&New Game"));

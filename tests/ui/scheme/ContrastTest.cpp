@@ -180,8 +180,11 @@ TEST(Contrast, AReadableMixStaysAsNearItsOwnShadeAsItCan) {
     // The dark scheme's disabled caption on its button: too faint, so lighter, but no lighter
     // than needed, and still unlike the enabled white.
     const Colour mixed = ReadableMix(DarkDisabled, DarkText, {DarkButton});
+    EXPECT_TRUE(ReadsAsText(mixed, {DarkButton}));
+    // A level less and it would not read as the rasteriser draws it.
+    const Colour fainter = RgbColour(RedOf(mixed) - 1, GreenOf(mixed) - 1, BlueOf(mixed) - 1);
+    EXPECT_FALSE(ReadsAsText(fainter, {DarkButton}));
     EXPECT_GE(ContrastRatio(mixed, DarkButton), ReadableContrast);
-    EXPECT_LT(ContrastRatio(mixed, DarkButton), ReadableContrast + 0.1);
     EXPECT_GT(RelativeLuminance(mixed), RelativeLuminance(DarkDisabled));
     EXPECT_LT(RelativeLuminance(mixed), RelativeLuminance(DarkText));
     // Grey, as the two it lies between.

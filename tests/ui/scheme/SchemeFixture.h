@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -113,8 +114,16 @@ protected:
         Instructions = &Show(std::make_unique<frmInstructions>());
     }
 
-    // Every label and button of the three windows; buttons enabled and disabled.
+    // Every label and button of the three windows, buttons enabled and disabled, and the items
+    // of the main window's menu bar.
     void ExpectEveryTextReads() {
+        QMenuBar* bar = Snake->menuBar();
+        for (QAction* item : bar->actions()) {
+            const Seen seen = Look(*bar, bar->actionGeometry(item).adjusted(2, 2, -2, -2));
+            EXPECT_GE(seen.Contrast, ReadableContrast)
+                << item->text().toStdString() << ": " << QColor(seen.Strongest).name().toStdString()
+                << " on " << QColor(seen.Face).name().toStdString();
+        }
         for (QWidget* window : std::initializer_list<QWidget*>{Snake, About, Instructions}) {
             for (QWidget* widget : window->findChildren<QWidget*>()) {
                 if (qobject_cast<QLabel*>(widget) == nullptr &&
@@ -129,7 +138,8 @@ protected:
                 widget->setEnabled(true);
                 const Seen enabled = Look(*widget, TextArea(*widget));
                 EXPECT_GE(enabled.Contrast, ReadableContrast)
-                    << widget->objectName().toStdString() << " on "
+                    << widget->objectName().toStdString() << ": "
+                    << QColor(enabled.Strongest).name().toStdString() << " on "
                     << QColor(enabled.Face).name().toStdString();
                 if (qobject_cast<QPushButton*>(widget) != nullptr) {
                     widget->setEnabled(false);
@@ -151,18 +161,41 @@ protected:
     frmInstructions* Instructions = nullptr;
 };
 
-// Each item of a menu opened over the window, the first one disabled and then enabled.
+// Where a text is drawn within an area: the smallest rectangle holding every pixel of the text's
+// own colour. A check box beside it, in another colour, is no part of it.
+inline QRect InkedArea(QWidget& widget, const QRect& area, const QColor& ink) {
+    constexpr double SameInk = 1.1;
+    const QImage shown = widget.grab(area).toImage();
+    QRect inked;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (ContrastRatio(ToColour(shown.pixel(x, y)), ToColour(ink.rgb())) < SameInk) {
+                inked |= QRect(area.x() + x, area.y() + y, 1, 1);
+            }
+        }
+    }
+    return inked.isEmpty() ? area : inked;
+}
+
+// Each item of a menu opened over the window, the first one enabled and then disabled. The
+// disabled item is read where its enabled text was: a style may draw a check box beside a
+// disabled item, which is no part of its text.
 inline void ExpectMenuItemsRead(QWidget& window, QMenu& menu) {
     QAction* first = menu.actions().front();
     std::map<bool, Seen> firstSeen;
-    for (const bool enabled : {false, true}) {
+    QRect firstText;
+    for (const bool enabled : {true, false}) {
         first->setEnabled(enabled);
         menu.popup(window.mapToGlobal(QPoint(0, 0)));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
         const auto look = [&menu](QAction* item) {
             return Look(menu, menu.actionGeometry(item).adjusted(2, 2, -2, -2));
         };
-        firstSeen[enabled] = look(first);
+        if (enabled) {
+            firstText = InkedArea(menu, menu.actionGeometry(first).adjusted(2, 2, -2, -2),
+                                  menu.palette().color(QPalette::Active, QPalette::Text));
+        }
+        firstSeen[enabled] = Look(menu, firstText);
         for (QAction* item : menu.actions()) {
             if (item->isEnabled()) {
                 const Seen seen = look(item);
