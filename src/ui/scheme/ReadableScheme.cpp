@@ -1,18 +1,20 @@
 #include "ui/scheme/ReadableScheme.h"
 
 #include "ui/scheme/Contrast.h"
-#include "ui/scheme/MenuBarTextKeeper.h"
 #include "ui/scheme/SchemeFollower.h"
 #include "ui/scheme/TextColourKeeper.h"
+#include "ui/scheme/TextRoleKeeper.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QImage>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionMenuItem>
+#include <QTabBar>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -256,7 +258,8 @@ QPalette ReadablePalette(const QPalette& desktop, const QStyle& style) {
     }
     // Labels and boxes draw the window text on the window, as the menu bar its items (see
     // KeepMenuBarReadable); menus their items in the text colour on a face of their own; buttons
-    // their captions on their faces. The faces are drawn as they will be shown.
+    // their captions on their faces, as tab bars theirs (see KeepTabsReadable). The faces are
+    // drawn as they will be shown.
     const QPalette faced = readable;
     const auto facesOf = [&](QPalette::ColorGroup group, QPalette::ColorRole role) {
         switch (role) {
@@ -340,7 +343,11 @@ void KeepTextReadable(QWidget& widget) {
 }
 
 void KeepMenuBarReadable(QMenuBar& bar) {
-    new MenuBarTextKeeper(bar);
+    new TextRoleKeeper(bar, QPalette::ButtonText, QPalette::WindowText);
+}
+
+void KeepTabsReadable(QTabBar& tabs) {
+    new TextRoleKeeper(tabs, QPalette::WindowText, QPalette::ButtonText);
 }
 
 } // namespace quibbit

@@ -5,6 +5,7 @@
 
 class QMenuBar;
 class QStyle;
+class QTabBar;
 class QWidget;
 
 namespace quibbit {
@@ -34,5 +35,9 @@ void KeepTextReadable(QWidget& widget);
 // The menu bar's items in the window text, which reads on the window they are drawn on, rather
 // than the button text the style gives them, chosen for the buttons' faces.
 void KeepMenuBarReadable(QMenuBar& bar);
+
+// A tab bar's captions in the button text, which reads on the faces the style makes its tabs of
+// from the button colour, rather than the window text it gives them.
+void KeepTabsReadable(QTabBar& tabs);
 
 } // namespace quibbit

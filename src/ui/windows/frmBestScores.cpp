@@ -1,12 +1,14 @@
 #include "ui/windows/frmBestScores.h"
 
 #include "scores/ScoreTable.h"
+#include "ui/scheme/ReadableScheme.h"
 
 #include <QDateTime>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -35,6 +37,7 @@ frmBestScores::frmBestScores(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     tabSpeeds = new QTabWidget(this);
     tabSpeeds->setObjectName(QStringLiteral("tabSpeeds"));
+    KeepTabsReadable(*tabSpeeds->tabBar());
     const std::array<QString, SpeedItemCount> captions = {tr("&Fast"), tr("&Medium"), tr("&Slow")};
     const QStringList headings = {tr("Rank"),   tr("Name"),  tr("Score"),
                                   tr("Apples"), tr("Level"), tr("Date")};
@@ -65,7 +68,13 @@ frmBestScores::frmBestScores(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabSpeeds);
     layout->addWidget(cmdClose, 0, Qt::AlignRight);
-    resize(560, 360);
+    // No larger than the screen leaves free, at any scale: the table scrolls, the Close button
+    // stays in sight.
+    QSize size(560, 360);
+    if (const QScreen* shown = screen()) {
+        size = size.boundedTo(shown->availableGeometry().size());
+    }
+    resize(size);
 }
 
 void frmBestScores::ShowTable(const ScoreTable& table, int speed) {

@@ -9,6 +9,7 @@
 #include "ui/scheme/Contrast.h"
 #include "ui/scheme/ReadableScheme.h"
 #include "ui/windows/frmAbout.h"
+#include "ui/windows/frmBestScores.h"
 #include "ui/windows/frmInstructions.h"
 #include "ui/windows/frmSnake.h"
 
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -112,6 +114,7 @@ protected:
         Snake = &Show(std::make_unique<frmSnake>(Randoms, Sounds));
         About = &Show(std::make_unique<frmAbout>(Identity));
         Instructions = &Show(std::make_unique<frmInstructions>());
+        BestScores = &Show(std::make_unique<frmBestScores>());
     }
 
     // Every label and button of the three windows, buttons enabled and disabled, and the items
@@ -124,7 +127,21 @@ protected:
                 << item->text().toStdString() << ": " << QColor(seen.Strongest).name().toStdString()
                 << " on " << QColor(seen.Face).name().toStdString();
         }
-        for (QWidget* window : std::initializer_list<QWidget*>{Snake, About, Instructions}) {
+        // The best scores' tabs: each caption, the current one on its lighter face.
+        if (BestScores != nullptr) {
+            auto* tabs = BestScores->findChild<QTabBar*>();
+            for (int index = 0; index < tabs->count(); ++index) {
+                const Seen seen = Look(*tabs, tabs->tabRect(index).adjusted(4, 4, -4, -4));
+                EXPECT_GE(seen.Contrast, ReadableContrast)
+                    << "tab " << index << ": " << QColor(seen.Strongest).name().toStdString()
+                    << " on " << QColor(seen.Face).name().toStdString();
+            }
+        }
+        for (QWidget* window :
+             std::initializer_list<QWidget*>{Snake, About, Instructions, BestScores}) {
+            if (window == nullptr) {
+                continue;
+            }
             for (QWidget* widget : window->findChildren<QWidget*>()) {
                 if (qobject_cast<QLabel*>(widget) == nullptr &&
                     qobject_cast<QPushButton*>(widget) == nullptr) {
@@ -159,6 +176,7 @@ protected:
     frmSnake* Snake = nullptr;
     frmAbout* About = nullptr;
     frmInstructions* Instructions = nullptr;
+    frmBestScores* BestScores = nullptr;
 };
 
 // Where a text is drawn within an area: the smallest rectangle holding every pixel of the text's
