@@ -36,9 +36,12 @@ std::optional<std::string> PlatformToAsk(const DisplayChoice& choice);
 // is cut short and made printable, so that a hostile environment cannot stretch the line.
 std::string NoDisplayLine(const DisplayChoice& choice);
 
-// The scale factors the windows can be drawn at. Beyond them the toolkit maps a window of one
-// pixel, or none, and says nothing.
-constexpr double SmallestScale = 0.25;
+// The scale factors the windows can be drawn at. Below 1 a logical pixel is less than a screen
+// pixel and the layout, in whole logical pixels over a board of whole cells, leaves screen
+// pixels unpainted and captions cut (at 0.99 a black strip beside the board, at 0.75 no caption
+// left); no desktop scales below 100 %, and a smaller text comes from a smaller font. Beyond 10
+// the toolkit maps a window of one pixel, or none, and says nothing.
+constexpr double SmallestScale = 1;
 constexpr double LargestScale = 10;
 
 // One line, no newline, when QT_SCALE_FACTOR asks for a scale the toolkit cannot honour (zero,

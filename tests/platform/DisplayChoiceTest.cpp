@@ -225,10 +225,10 @@ TEST(UnusableScaleLine, RefusesOnlyScalesTheWindowsCannotBeDrawnAt) {
         bool Refused;
     };
     const Case cases[] = {
-        {"0", true},     {"-1", true},   {"1e9", true},        {"nan", true},  {"inf", true},
-        {"-inf", true},  {"1e-9", true}, {"0.2", true},        {"10.5", true}, {"0.25", false},
-        {"0.75", false}, {"1", false},   {"1.9166667", false}, {"2", false},   {"10", false},
-        {"", false},     {"abc", false}, {"1.5x", false},
+        {"0", true},    {"-1", true},   {"1e9", true},  {"nan", true},        {"inf", true},
+        {"-inf", true}, {"1e-9", true}, {"0.2", true},  {"10.5", true},       {"0.25", true},
+        {"0.75", true}, {"0.99", true}, {"1", false},   {"1.9166667", false}, {"2", false},
+        {"10", false},  {"", false},    {"abc", false}, {"1.5x", false},
     };
     for (const Case& c : cases) {
         const std::optional<std::string> line =
@@ -238,7 +238,7 @@ TEST(UnusableScaleLine, RefusesOnlyScalesTheWindowsCannotBeDrawnAt) {
         EXPECT_EQ(line.has_value(), c.Refused) << c.Value;
         if (line) {
             EXPECT_EQ(*line, std::string("quibbit: cannot start: QT_SCALE_FACTOR=") + c.Value +
-                                 " is not a scale the windows can be drawn at (0.25 to 10)");
+                                 " is not a scale the windows can be drawn at (1 to 10)");
         }
     }
     EXPECT_FALSE(UnusableScaleLine([](const char*) -> const char* { return nullptr; }));

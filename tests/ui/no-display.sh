@@ -83,7 +83,7 @@ refused "a list of platforms, none of which starts" "QT_QPA_PLATFORM=wayland;xcb
     "$prefix the window system platform 'wayland;xcb' did not start"
 
 # A scale the windows cannot be drawn at is refused before any window, whatever the display.
-for scale in 0 -1 1e9 nan inf 1e-9; do
+for scale in 0 -1 1e9 nan inf 1e-9 0.75 0.99; do
     refused "QT_SCALE_FACTOR=$scale" "QT_SCALE_FACTOR=$scale" \
         "quibbit: cannot start: QT_SCALE_FACTOR=$scale is not a scale the windows can be drawn at"
 done
