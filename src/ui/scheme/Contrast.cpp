@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace quibbit {
 
@@ -142,8 +143,19 @@ Colour ReadableText(Colour preferred, const std::vector<Colour>& faces,
             return candidate;
         }
     }
+    // Nothing in the scheme does: black or white, one that does where either does.
+    std::optional<Colour> extreme;
+    for (const Colour shade : {RgbColour(0, 0, 0), RgbColour(255, 255, 255)}) {
+        if (ReadsAsText(shade, faces, twin) &&
+            (!extreme || LeastContrast(shade, faces) > LeastContrast(*extreme, faces))) {
+            extreme = shade;
+        }
+    }
+    if (extreme) {
+        return *extreme;
+    }
+    // Else whichever colour reads best, of the scheme's or black or white.
     Colour best = preferred;
-    // Nothing in the scheme does: one of the two extremes reads best of any colour.
     for (const Colour candidate : candidates) {
         if (LeastContrast(candidate, faces) > LeastContrast(best, faces)) {
             best = candidate;
