@@ -310,6 +310,32 @@ QPalette ReadablePalette(const QPalette& desktop, const QStyle& style) {
                 disabled = DimmedText(ownDisabled, {shared}, disabledFaces);
             }
         }
+        if (role == QPalette::ButtonText &&
+            !DimsBeside(disabled, {active, inactive}, disabledFaces)) {
+            // A disabled button's face gives way as an enabled one's does, as little as it
+            // takes for a dimmed caption to stand apart from both enabled ones.
+            const Colour button = ToColour(scheme.color(QPalette::Disabled, QPalette::Button));
+            std::optional<std::pair<int, Colour>> least;
+            for (const Colour target : {RgbColour(0, 0, 0), RgbColour(255, 255, 255)}) {
+                for (int step = ButtonStep; step <= MixSteps; step += ButtonStep) {
+                    QPalette moved = faced;
+                    moved.setColor(QPalette::Disabled, QPalette::Button,
+                                   ToQColor(Mix(button, target, step, MixSteps)));
+                    const std::vector<Colour> faces = ButtonFaces(style, moved, QPalette::Disabled);
+                    const Colour dimmed = DimmedText(ownDisabled, {active, inactive}, faces);
+                    if (DimsBeside(dimmed, {active, inactive}, faces)) {
+                        if (!least || step < least->first) {
+                            least = {step, Mix(button, target, step, MixSteps)};
+                            disabled = dimmed;
+                        }
+                        break;
+                    }
+                }
+            }
+            if (least) {
+                readable.setColor(QPalette::Disabled, QPalette::Button, ToQColor(least->second));
+            }
+        }
         readable.setColor(QPalette::Active, role, ToQColor(active));
         readable.setColor(QPalette::Inactive, role, ToQColor(inactive));
         readable.setColor(QPalette::Disabled, role, ToQColor(disabled));
