@@ -121,7 +121,6 @@ test-fuzz:
 
 # The properties over generated inputs, with fresh seeds and many more cases than make test's
 # fixed seed, for PROPERTIES_SECONDS; a failure prints the shrunk counterexample and its seed.
-# KNOWN_FAILING=1 adds the properties make test lists as disabled.
 properties: build
 	@scripts/dev/properties $(PROPERTIES_SECONDS)
 
