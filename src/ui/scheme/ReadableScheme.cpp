@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -131,6 +132,28 @@ std::vector<Colour> MenuFaces(const QStyle& style, const QPalette& scheme, bool 
     return Distinct(faces);
 }
 
+// A button colour that gives way: moved toward black or white, 8 levels at a time, as little as
+// it takes for `meets` to hold on the palette with it; nothing where neither way it does.
+std::optional<Colour> GivingWay(const QPalette& palette, QPalette::ColorGroup group,
+                                const std::function<bool(Colour, const QPalette&)>& meets) {
+    const Colour button = ToColour(palette.color(group, QPalette::Button));
+    std::optional<std::pair<int, Colour>> least;
+    for (const Colour target : {RgbColour(0, 0, 0), RgbColour(255, 255, 255)}) {
+        for (int step = ButtonStep; step <= MixSteps; step += ButtonStep) {
+            const Colour moved = Mix(button, target, step, MixSteps);
+            QPalette trial = palette;
+            trial.setColor(group, QPalette::Button, ToQColor(moved));
+            if (meets(target, trial)) {
+                if (!least || step < least->first) {
+                    least = {step, moved};
+                }
+                break;
+            }
+        }
+    }
+    return least ? std::optional<Colour>(least->second) : std::nullopt;
+}
+
 std::vector<Colour> Joined(std::vector<Colour> first, const std::vector<Colour>& second) {
     first.insert(first.end(), second.begin(), second.end());
     return Distinct(first);
@@ -235,25 +258,15 @@ QPalette ReadablePalette(const QPalette& desktop, const QStyle& style) {
         if (ReadsAsText(chosen, ButtonFaces(style, readable, group), Twin::Dimmed)) {
             continue;
         }
-        const Colour button = ToColour(scheme.color(group, QPalette::Button));
-        std::optional<std::pair<int, Colour>> least;
-        for (const auto& [target, caption] :
-             {std::pair{RgbColour(0, 0, 0), RgbColour(255, 255, 255)},
-              std::pair{RgbColour(255, 255, 255), RgbColour(0, 0, 0)}}) {
-            for (int step = ButtonStep; step <= MixSteps; step += ButtonStep) {
-                QPalette moved = readable;
-                moved.setColor(group, QPalette::Button,
-                               ToQColor(Mix(button, target, step, MixSteps)));
-                if (ReadsAsText(caption, ButtonFaces(style, moved, group), Twin::Dimmed)) {
-                    if (!least || step < least->first) {
-                        least = {step, Mix(button, target, step, MixSteps)};
-                    }
-                    break;
-                }
-            }
-        }
-        if (least) {
-            readable.setColor(group, QPalette::Button, ToQColor(least->second));
+        const std::optional<Colour> moved =
+            GivingWay(readable, group, [&style, group](Colour target, const QPalette& palette) {
+                // White captions on a face moved toward black, black ones toward white.
+                const Colour caption =
+                    target == RgbColour(0, 0, 0) ? RgbColour(255, 255, 255) : RgbColour(0, 0, 0);
+                return ReadsAsText(caption, ButtonFaces(style, palette, group), Twin::Dimmed);
+            });
+        if (moved) {
+            readable.setColor(group, QPalette::Button, ToQColor(*moved));
         }
     }
     // Labels and boxes draw the window text on the window, as the menu bar its items (see
@@ -314,26 +327,19 @@ QPalette ReadablePalette(const QPalette& desktop, const QStyle& style) {
             !DimsBeside(disabled, {active, inactive}, disabledFaces)) {
             // A disabled button's face gives way as an enabled one's does, as little as it
             // takes for a dimmed caption to stand apart from both enabled ones.
-            const Colour button = ToColour(scheme.color(QPalette::Disabled, QPalette::Button));
-            std::optional<std::pair<int, Colour>> least;
-            for (const Colour target : {RgbColour(0, 0, 0), RgbColour(255, 255, 255)}) {
-                for (int step = ButtonStep; step <= MixSteps; step += ButtonStep) {
-                    QPalette moved = faced;
-                    moved.setColor(QPalette::Disabled, QPalette::Button,
-                                   ToQColor(Mix(button, target, step, MixSteps)));
-                    const std::vector<Colour> faces = ButtonFaces(style, moved, QPalette::Disabled);
-                    const Colour dimmed = DimmedText(ownDisabled, {active, inactive}, faces);
-                    if (DimsBeside(dimmed, {active, inactive}, faces)) {
-                        if (!least || step < least->first) {
-                            least = {step, Mix(button, target, step, MixSteps)};
-                            disabled = dimmed;
-                        }
-                        break;
-                    }
-                }
-            }
-            if (least) {
-                readable.setColor(QPalette::Disabled, QPalette::Button, ToQColor(least->second));
+            const std::optional<Colour> moved =
+                GivingWay(faced, QPalette::Disabled, [&](Colour, const QPalette& palette) {
+                    const std::vector<Colour> faces =
+                        ButtonFaces(style, palette, QPalette::Disabled);
+                    return DimsBeside(DimmedText(ownDisabled, {active, inactive}, faces),
+                                      {active, inactive}, faces);
+                });
+            if (moved) {
+                QPalette given = faced;
+                given.setColor(QPalette::Disabled, QPalette::Button, ToQColor(*moved));
+                disabled = DimmedText(ownDisabled, {active, inactive},
+                                      ButtonFaces(style, given, QPalette::Disabled));
+                readable.setColor(QPalette::Disabled, QPalette::Button, ToQColor(*moved));
             }
         }
         readable.setColor(QPalette::Active, role, ToQColor(active));
