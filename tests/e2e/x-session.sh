@@ -281,10 +281,28 @@ start_game() {
 }
 
 # expect_clean_exit SECONDS WHAT: the game must end with status 0 within SECONDS of WHAT.
+# The threads of a process that will not end, by name, state and where the kernel holds them: a
+# failure to exit then says what it waited on.
+thread_report() {
+    local task
+    for task in /proc/"$1"/task/*; do
+        echo "  thread $(cat "$task/comm" 2>/dev/null):" \
+            "$(awk '/^State:/ {print $2, $3}' "$task/status" 2>/dev/null)," \
+            "waiting in $(cat "$task/wchan" 2>/dev/null)"
+    done >&2
+}
+
 expect_clean_exit() {
-    local status=0
+    local status=0 seconds
     must_run=0
-    poll "$1" game_exited || fail "expected the game to exit within $1 s of $2"
+    # A machine busier than its cores gives the exit's work less of a core: the bound grows with
+    # the load, never below what was asked.
+    seconds=$(awk -v base="$1" -v cores="$(nproc)" '{ s = base * $1 / cores;
+        print (s > base ? int(s + 0.5) : base) }' /proc/loadavg)
+    if ! poll "$seconds" game_exited; then
+        thread_report "$game_pid"
+        fail "expected the game to exit within $seconds s of $2 (load $(cut -d' ' -f1 /proc/loadavg))"
+    fi
     wait "$game_pid" || status=$?
     game_pid=""
     # Now and then LeakSanitizer's own tracer crashes while it stops the threads at exit, before
