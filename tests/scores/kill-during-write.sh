@@ -17,13 +17,17 @@ for ((round = 1; round <= kills; round++)); do
     "$writer" loop "$file" 2>/dev/null &
     pid=$!
     # Once its first table is down, the writer writes one after another with no pause between:
-    # a kill up to 20 ms later lands at any point of a write.
-    for ((wait = 0; wait < 1000; wait++)); do
+    # a kill up to 20 ms later lands at any point of a write. A sanitized writer on a busy machine
+    # can take seconds to start, and a kill that lands in the disk's sync waits for it.
+    for ((wait = 0; wait < 3000; wait++)); do
         [[ $(cksum <"$file") != "$before" ]] && break
         sleep 0.01
     done
-    if ((wait == 1000)); then
-        echo "round $round: the writer wrote nothing in 10 s" >&2
+    if ((wait == 3000)); then
+        echo "round $round: the writer wrote nothing in 30 s (load $(cut -d' ' -f1 /proc/loadavg))" >&2
+        ls -l "$home" >&2
+        [[ ! -e $file.lock ]] || echo "its lock file: $(tr '\n' ' ' <"$file.lock")" >&2
+        kill -0 "$pid" 2>/dev/null && echo "the writer still runs: $(cat /proc/$pid/wchan)" >&2
         exit 1
     fi
     sleep "0.0$(printf '%02d' $((RANDOM % 21)))"
